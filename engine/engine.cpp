@@ -1,0 +1,104 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/animation/tween_player.h"
+#include "engine/application.h"
+#include "engine/content/content.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/step_motion.h"
+#include "engine/time/random.h"
+#include "engine/time/running_routine.h"
+#include "engine/time/scheduler.h"
+
+namespace orvell {
+namespace {
+
+/// After a stall the game goes on from where it was, instead of racing to catch up.
+constexpr double kLongestFrame = 0.1;
+constexpr double kStep = 0.02;
+static_assert(static_cast<float>(kStep) == Time::kStep);
+
+struct ApplicationState {
+  EngineSetup setup;
+  int pauses = 0;
+  int targetFrameRate = 60;
+};
+
+ApplicationState& State() { return EngineLocal<ApplicationState>(); }
+
+}  // namespace
+
+Engine::Engine(EngineSetup setup) : content(setup.content) {
+  detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
+  Random::Stream() = RandomStream(setup.seed);
+  SetUtc(setup.utc);
+  State().setup = std::move(setup);
+}
+
+Engine::~Engine() {
+  Scene::Current().Clear();
+  RunningRoutine::Sweep();
+  Scene::Current().EndFrame();
+  detail::ReleaseEngineLocals();
+}
+
+void Engine::Frame(double realSeconds) {
+  Clock& clock = EngineLocal<Clock>();
+  const double seconds = Application::IsPaused() ? 0 : std::min(realSeconds, kLongestFrame) * clock.scale;
+  ++clock.frame;
+  clock.utc += std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(realSeconds));
+  clock.realDelta = static_cast<float>(realSeconds);
+  clock.realNow += realSeconds;
+  clock.now += seconds;
+  clock.unstepped += seconds;
+
+  RunSteps();
+  clock.delta = static_cast<float>(seconds);
+
+  Scene& scene = Scene::Current();
+  scene.Run(Phase::Frame);
+  EngineLocal<Scheduler>().RunFrame();
+  EngineLocal<TweenPlayer>().Advance();
+  scene.Run(Phase::Animate);
+  scene.Run(Phase::LateFrame);
+
+  EngineLocal<Scheduler>().RunFrameEnd();
+  RunningRoutine::Sweep();
+  scene.LoadRequested();
+  scene.EndFrame();
+}
+
+void Engine::SetUtc(UtcTime utc) { EngineLocal<Clock>().utc = utc; }
+
+void Engine::RunSteps() {
+  Clock& clock = EngineLocal<Clock>();
+  clock.delta = Time::kStep;
+  for (; clock.unstepped >= kStep - 1e-9; clock.unstepped -= kStep) {
+    StepMotion::BeforeStep();
+    Scene::Current().Run(Phase::Step);
+    EngineLocal<Scheduler>().RunStep();
+  }
+  StepMotion::AfterSteps(static_cast<float>(clock.unstepped / kStep));
+}
+
+const Content& Application::GetContent() { return *State().setup.content; }
+const std::string& Application::Translate(std::string_view term) { return GetContent().Translate(term); }
+const std::filesystem::path& Application::DataFolder() { return State().setup.dataFolder; }
+bool Application::IsDeveloper() { return State().setup.developer; }
+
+void Application::Pause() {
+  if (++State().pauses == 1) Scene::Current().NotifyPause(true);
+}
+
+void Application::Resume() {
+  assert(State().pauses > 0);
+  if (--State().pauses == 0) Scene::Current().NotifyPause(false);
+}
+
+bool Application::IsPaused() { return State().pauses > 0; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+
+}  // namespace orvell
