@@ -6,6 +6,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
 #include "engine/time/random.h"
@@ -63,6 +64,10 @@ void Engine::Frame(double realSeconds) {
   EngineLocal<TweenPlayer>().Advance();
   scene.Run(Phase::Animate);
   scene.Run(Phase::LateFrame);
+  DrawList& drawing = DrawList::Current();
+  drawing.Clear();
+  scene.Run(Phase::Draw);
+  drawing.Build();
 
   EngineLocal<Scheduler>().RunFrameEnd();
   RunningRoutine::Sweep();
