@@ -6,6 +6,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
@@ -55,6 +56,7 @@ void Engine::Frame(double realSeconds) {
   clock.now += seconds;
   clock.unstepped += seconds;
 
+  Input::Current().BeginFrame();
   RunSteps();
   clock.delta = static_cast<float>(seconds);
 
