@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/time/time.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 
@@ -60,7 +64,38 @@ void Playtest::Advance(double seconds, const std::function<bool()>& until) {
   }
 }
 
+namespace {
+
+/// The value below which `share` of the sorted samples lie.
+double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  std::ranges::sort(samples);
+  return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * static_cast<double>(samples.size())))];
+}
+
+}  // namespace
+
+void Playtest::Measure(double seconds, Json& answer) {
+  std::vector<double> milliseconds;
+  std::uint64_t allocations = 0;
+  std::size_t batches = 0;
+  for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
+    const std::uint64_t allocatedBefore = AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    game.Frame(FrameSeconds());
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    allocations += AllocationCount() - allocatedBefore;
+    batches = std::max(batches, DrawList::Current().Batches().size());
+  }
+  answer["median_ms"] = Percentile(milliseconds, 0.5);
+  answer["p99_ms"] = Percentile(milliseconds, 0.99);
+  answer["allocations_per_frame"] =
+      milliseconds.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(milliseconds.size());
+  answer["batches"] = batches;
+}
+
 void Playtest::AddEngineCommands() {
+  AddCommand("measure", [this](const Words& words, Json& answer) { Measure(NumberArgument(words, 1), answer); });
   AddCommand("wait", [this](const Words& words, Json&) { Advance(NumberArgument(words, 1)); });
   AddCommand("clock", [this](const Words& words, Json&) {
     const auto jump = std::chrono::duration<double>(NumberArgument(words, 1));

@@ -37,6 +37,8 @@ class Playtest {
 
  private:
   void AddEngineCommands();
+  /// Frames built as usual, each timed and its allocations counted; `batches` is the most that a frame drew in.
+  void Measure(double seconds, Json& answer);
 
   Game& game;
   int framesPerSecond;
