@@ -51,6 +51,12 @@ std::string FileNameOf(std::string_view key) {
   return name;
 }
 
+// Neither asks the disk in a way that throws: no fault of the disk stops the game.
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
 void Remove(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
@@ -85,7 +91,7 @@ void Stores::Load() {
 
   const fs::path copyPath = folder / kCopyFile;
   bool copyRead = false;
-  if (fs::exists(copyPath)) {
+  if (Exists(copyPath)) {
     Database copy(copyPath, disk->FileLayer(), true);
     const FileState copyState = Read(copy, true);
     copyRead = copyState == FileState::Read;
@@ -111,7 +117,7 @@ void Stores::Load() {
     case FileState::Damaged:
       live.reset();
       SetAsideFile(livePath);
-      if (fs::exists(folder / kJournalFile)) SetAsideFile(folder / kJournalFile);
+      if (Exists(folder / kJournalFile)) SetAsideFile(folder / kJournalFile);
       Remove(livePath);
       Remove(folder / kJournalFile);
       live = std::make_unique<Database>(livePath, disk->FileLayer(), false);
@@ -128,7 +134,7 @@ void Stores::Load() {
 
 void Stores::LoadKey() {
   const fs::path path = folder / kKeyFile;
-  if (fs::exists(path)) {
+  if (Exists(path)) {
     std::string key = orvell::ReadFile(path);
     std::optional<SecretBox> opened = SecretBox::FromKey(key);
     SecretBox::Wipe(key);
@@ -252,7 +258,7 @@ void Stores::SetAside(std::string_view name, std::string_view bytes) {
   for (int copy = 1; copy < 100; ++copy) {
     const fs::path path = damaged / (copy == 1 ? fmt::format("{}-{}", stamp, name)
                                                : fmt::format("{}-{}-{}", stamp, copy, name));
-    if (fs::exists(path)) continue;
+    if (Exists(path)) continue;
     if (!disk->Create(path, bytes, 0600)) break;
     Log::Error(fmt::format("{} could not be read, and is kept as {}", name, path.string()));
     health.setAside = true;
