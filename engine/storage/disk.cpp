@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <fstream>
 #include <sstream>
@@ -36,13 +37,13 @@ sqlite3_vfs* RealOf(sqlite3_vfs* layer) { return static_cast<DiskLayer*>(layer)-
 const sqlite3_io_methods kFileMethods = {
     .iVersion = 1,
     .xClose = [](sqlite3_file* file) { return RealOf(file)->pMethods->xClose(RealOf(file)); },
-    .xRead = [](sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-      return RealOf(file)->pMethods->xRead(RealOf(file), bytes, count, offset);
-    },
-    .xWrite = [](sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-      if (!static_cast<LayerFile*>(file)->disk->Write()) return SQLITE_FULL;
-      return RealOf(file)->pMethods->xWrite(RealOf(file), bytes, count, offset);
-    },
+    .xRead = [](sqlite3_file* file, void* bytes, int count,
+                sqlite3_int64 offset) { return RealOf(file)->pMethods->xRead(RealOf(file), bytes, count, offset); },
+    .xWrite =
+        [](sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+          if (!static_cast<LayerFile*>(file)->disk->Write()) return SQLITE_FULL;
+          return RealOf(file)->pMethods->xWrite(RealOf(file), bytes, count, offset);
+        },
     .xTruncate = [](sqlite3_file* file,
                     sqlite3_int64 size) { return RealOf(file)->pMethods->xTruncate(RealOf(file), size); },
     .xSync = [](sqlite3_file* file, int flags) { return RealOf(file)->pMethods->xSync(RealOf(file), flags); },
@@ -52,12 +53,13 @@ const sqlite3_io_methods kFileMethods = {
     .xUnlock = [](sqlite3_file* file, int level) { return RealOf(file)->pMethods->xUnlock(RealOf(file), level); },
     .xCheckReservedLock = [](sqlite3_file* file,
                              int* held) { return RealOf(file)->pMethods->xCheckReservedLock(RealOf(file), held); },
-    .xFileControl = [](sqlite3_file* file, int operation,
-                       void* argument) { return RealOf(file)->pMethods->xFileControl(RealOf(file), operation, argument); },
+    .xFileControl =
+        [](sqlite3_file* file, int operation, void* argument) {
+          return RealOf(file)->pMethods->xFileControl(RealOf(file), operation, argument);
+        },
     .xSectorSize = [](sqlite3_file* file) { return RealOf(file)->pMethods->xSectorSize(RealOf(file)); },
-    .xDeviceCharacteristics = [](sqlite3_file* file) {
-      return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file));
-    },
+    .xDeviceCharacteristics =
+        [](sqlite3_file* file) { return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file)); },
 };
 
 int OpenFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
@@ -113,7 +115,8 @@ bool FlushFolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-Disk::Disk() : name(fmt::format("orvell-disk-{}", static_cast<const void*>(this))), layer(std::make_unique<DiskLayer>()) {
+Disk::Disk()
+    : name(fmt::format("orvell-disk-{}", static_cast<const void*>(this))), layer(std::make_unique<DiskLayer>()) {
   sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
   static_cast<sqlite3_vfs&>(*layer) = {
       .iVersion = 2,

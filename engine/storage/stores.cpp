@@ -256,8 +256,8 @@ void Stores::SetAside(std::string_view name, std::string_view bytes) {
   fs::create_directories(damaged, error);
   const std::string stamp = TimeStamp();
   for (int copy = 1; copy < 100; ++copy) {
-    const fs::path path = damaged / (copy == 1 ? fmt::format("{}-{}", stamp, name)
-                                               : fmt::format("{}-{}-{}", stamp, copy, name));
+    const fs::path path =
+        damaged / (copy == 1 ? fmt::format("{}-{}", stamp, name) : fmt::format("{}-{}-{}", stamp, copy, name));
     if (Exists(path)) continue;
     if (!disk->Create(path, bytes, 0600)) break;
     Log::Error(fmt::format("{} could not be read, and is kept as {}", name, path.string()));

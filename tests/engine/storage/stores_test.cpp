@@ -63,8 +63,8 @@ void Overwrite(const fs::path& path, std::size_t offset, std::string_view bytes)
 class StoresTest : public EngineFixture {
  protected:
   void SetUp() override {
-    folder = fs::path(testing::TempDir()) /
-             fmt::format("orvell-stores-{}-{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::path(testing::TempDir()) / fmt::format("orvell-stores-{}-{}", ::getpid(),
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
