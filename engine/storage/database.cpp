@@ -48,6 +48,10 @@ Database::Database(const std::filesystem::path& path, const char* fileLayer, boo
   const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   openResult = sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOMUTEX, fileLayer);
   if (openResult == SQLITE_OK) sqlite3_extended_result_codes(connection, 1);
+  // A write-ahead log syncs once a commit, where a rollback journal syncs three times: a third of the time a frame
+  // waits for its save. Full sync, so that a power cut too keeps every commit. A damaged file refuses this, and
+  // `Check` says so.
+  if (!readOnly) Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 Database::~Database() { sqlite3_close(connection); }

@@ -33,9 +33,10 @@ constexpr std::size_t kRealFileOffset =
 sqlite3_file* RealOf(sqlite3_file* file) { return static_cast<LayerFile*>(file)->real; }
 sqlite3_vfs* RealOf(sqlite3_vfs* layer) { return static_cast<DiskLayer*>(layer)->real; }
 
-// Version 1 of the file methods: no shared memory and no memory mapping, so the journal is a rollback journal.
+// Version 2 of the file methods: shared memory for the write-ahead log, and no memory mapping, so that every write
+// goes through `xWrite`.
 const sqlite3_io_methods kFileMethods = {
-    .iVersion = 1,
+    .iVersion = 2,
     .xClose = [](sqlite3_file* file) { return RealOf(file)->pMethods->xClose(RealOf(file)); },
     .xRead = [](sqlite3_file* file, void* bytes, int count,
                 sqlite3_int64 offset) { return RealOf(file)->pMethods->xRead(RealOf(file), bytes, count, offset); },
@@ -60,6 +61,15 @@ const sqlite3_io_methods kFileMethods = {
     .xSectorSize = [](sqlite3_file* file) { return RealOf(file)->pMethods->xSectorSize(RealOf(file)); },
     .xDeviceCharacteristics =
         [](sqlite3_file* file) { return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file)); },
+    .xShmMap =
+        [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+          return RealOf(file)->pMethods->xShmMap(RealOf(file), region, size, extend, memory);
+        },
+    .xShmLock = [](sqlite3_file* file, int offset, int count,
+                   int flags) { return RealOf(file)->pMethods->xShmLock(RealOf(file), offset, count, flags); },
+    .xShmBarrier = [](sqlite3_file* file) { RealOf(file)->pMethods->xShmBarrier(RealOf(file)); },
+    .xShmUnmap = [](sqlite3_file* file,
+                    int deleteFlag) { return RealOf(file)->pMethods->xShmUnmap(RealOf(file), deleteFlag); },
 };
 
 int OpenFile(sqlite3_vfs* vfs, const char* name, sqlite3_file* opened, int flags, int* outFlags) {

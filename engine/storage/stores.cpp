@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kLiveFile = "saves.sqlite";
-constexpr std::string_view kJournalFile = "saves.sqlite-journal";
+constexpr std::string_view kLogFile = "saves.sqlite-wal";
+constexpr std::string_view kSharedLogFile = "saves.sqlite-shm";
 constexpr std::string_view kCopyFile = "saves.last-good.sqlite";
 constexpr std::string_view kKeyFile = "saves.key";
 constexpr std::string_view kLockFile = "saves.lock";
@@ -117,9 +118,11 @@ void Stores::Load() {
     case FileState::Damaged:
       live.reset();
       SetAsideFile(livePath);
-      if (Exists(folder / kJournalFile)) SetAsideFile(folder / kJournalFile);
+      if (Exists(folder / kLogFile)) SetAsideFile(folder / kLogFile);
+      // The log goes first: one left behind would be played into the new file.
+      Remove(folder / kLogFile);
+      Remove(folder / kSharedLogFile);
       Remove(livePath);
-      Remove(folder / kJournalFile);
       live = std::make_unique<Database>(livePath, disk->FileLayer(), false);
       StandInForLive();
       break;
