@@ -31,7 +31,7 @@ class Stores {
  public:
   /// Loads what `folder` holds, making it if need be; with an empty path the stores live in memory only. No damage and
   /// no fault of the disk stops this: the only exception is `DataFolderInUse`. The files are written through `disk`,
-  /// or through the real disk when it is null.
+  /// which a test can make fail; through a disk of its own when it is null.
   explicit Stores(const std::filesystem::path& folder = {}, std::shared_ptr<Disk> disk = nullptr);
   /// Saves what is left to save, and refreshes the last good copy.
   ~Stores();

@@ -374,6 +374,25 @@ TEST_F(StoresTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
     EXPECT_THROW(Stores second(folder), DataFolderInUse);
     first.Plain().SetInt("still", 1);
   }
+  // Another process, which dies without letting go of anything itself.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Stores other(folder);
+    const char ready = 1;
+    if (::write(ends[1], &ready, 1) != 1) ::_exit(1);
+    ::pause();
+  }
+  char ready = 0;
+  ASSERT_EQ(::read(ends[0], &ready, 1), 1);
+  EXPECT_THROW(Stores second(folder), DataFolderInUse);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ends[0]);
+  ::close(ends[1]);
+
   Stores later(folder);
   EXPECT_EQ(later.Plain().GetInt("still"), 1);
 }
