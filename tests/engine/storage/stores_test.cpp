@@ -3,13 +3,11 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -284,7 +282,9 @@ TEST_F(StoresTest, ARefusedTextGivesWayToTheLastGoodCopyOrIsGone) {
     EXPECT_EQ(stores.Plain().Read("note", isJson), "{}");
     EXPECT_TRUE(stores.Health().setAside);
     EXPECT_TRUE(stores.Health().restored);
-    EXPECT_EQ(SetAside().size(), 2u);
+    ASSERT_EQ(SetAside().size(), 2u);
+    // What is set aside from the encrypted store stays sealed.
+    for (const fs::path& file : SetAside()) EXPECT_EQ(Contents(file).find("not json"), std::string::npos);
   }
   Stores stores(folder);
   EXPECT_EQ(stores.Encrypted().GetString("profile"), "{\"coins\":40}");
