@@ -78,7 +78,7 @@ class Stores {
   std::unique_ptr<SecretBox> box;
   /// The key is on disk, so that the sealed values can be written.
   bool keySaved = true;
-  /// Null when the live file is not written this session: in memory, or when the disk would not read it, lest a
+  /// Null when the live file is not written while this game runs: in memory, or when the disk would not read it, lest a
   /// save that may still be whole be overwritten.
   std::unique_ptr<Database> live;
   /// The live file holds commits that its last good copy lacks.
