@@ -274,6 +274,7 @@ void ReadTune(Fields& top, const Node& song, Sound& sound) {
   const double tempo = top.Number("tempo", 120, 40, 300);
   const double stepsPerBeat = std::round(top.Number("stepsPerBeat", 4, 1, 8));
   const double stepSeconds = 60 / tempo / stepsPerBeat;
+  sound.loops = top.Choice("loop", true, std::array<std::string_view, 2>{"false", "true"});
 
   std::map<std::string, int> instruments;
   const auto instrumentsNode = top.Take("instruments");
@@ -338,7 +339,13 @@ void ReadTune(Fields& top, const Node& song, Sound& sound) {
   }
   if (position == 0) song.Fail("a song needs a pattern");
   sound.length = position * stepSeconds;
-  sound.loops = true;
+  if (sound.loops) return;
+  double tail = 0;  // A jingle ends when its last note and echo have died away.
+  for (const Instrument& instrument : sound.instruments) {
+    for (const Layer& layer : instrument.layers) tail = std::max(tail, layer.at + layer.envelope.release);
+    if (instrument.echo) tail = std::max(tail, EchoTail(*instrument.echo));
+  }
+  for (const Note& note : sound.notes) sound.length = std::max(sound.length, note.start + note.length + tail);
 }
 
 }  // namespace
