@@ -34,6 +34,7 @@ void AddEcho(const Echo& echo, const std::vector<float>& dry, std::vector<float>
 }  // namespace
 
 double EchoTail(const Echo& echo) {
+  if (echo.mix < kInaudible) return 0;
   if (echo.feedback <= 0) return echo.delay;
   return echo.delay * std::ceil(1 + std::log(kInaudible / echo.mix) / std::log(echo.feedback));
 }

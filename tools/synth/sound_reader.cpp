@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "tools/synth/renderer.h"
 
@@ -137,38 +138,42 @@ class Fields {
 constexpr std::array<std::string_view, 5> kWaves{"sine", "triangle", "square", "saw", "noise"};
 constexpr std::array<std::string_view, 3> kFilters{"lowpass", "highpass", "bandpass"};
 
-Envelope ReadEnvelope(const Node& node) {
+/// A map of the fields that `fill` takes, and no others.
+template <class T>
+T ReadMap(const Node& node, const auto& fill) {
   Fields fields(node);
-  Envelope envelope;
-  envelope.attack = fields.Number("attack", envelope.attack, 0.001, 60);  // Faster would click.
-  envelope.decay = fields.Number("decay", envelope.decay, 0, 60);
-  envelope.sustain = fields.Number("sustain", envelope.sustain, 0, 1);
-  envelope.release = fields.Number("release", envelope.release, 0.002, 60);
+  T value;
+  fill(fields, value);
   fields.Finish();
-  return envelope;
+  return value;
+}
+
+Envelope ReadEnvelope(const Node& node) {
+  return ReadMap<Envelope>(node, [](Fields& fields, Envelope& envelope) {
+    envelope.attack = fields.Number("attack", envelope.attack, 0.001, 60);  // Faster would click.
+    envelope.decay = fields.Number("decay", envelope.decay, 0, 60);
+    envelope.sustain = fields.Number("sustain", envelope.sustain, 0, 1);
+    envelope.release = fields.Number("release", envelope.release, 0.002, 60);
+  });
 }
 
 Filter ReadFilter(const Node& node) {
-  Fields fields(node);
-  Filter filter;
-  filter.kind = fields.Choice("type", filter.kind, kFilters);
-  filter.cutoff = fields.Numbers("cutoff", filter.cutoff, 20, 20000);
-  filter.q = fields.Number("q", filter.q, 0.1, 20);
-  fields.Finish();
-  return filter;
+  return ReadMap<Filter>(node, [](Fields& fields, Filter& filter) {
+    filter.kind = fields.Choice("type", filter.kind, kFilters);
+    filter.cutoff = fields.Numbers("cutoff", filter.cutoff, 20, 20000);
+    filter.q = fields.Number("q", filter.q, 0.1, 20);
+  });
 }
 
 Echo ReadEcho(const Node& node) {
-  Fields fields(node);
-  Echo echo;
-  echo.delay = fields.Number("delay", echo.delay, 0.01, 2);
-  echo.feedback = fields.Number("feedback", echo.feedback, 0, 0.9);
-  echo.mix = fields.Number("mix", echo.mix, 0, 1);
-  fields.Finish();
-  return echo;
+  return ReadMap<Echo>(node, [](Fields& fields, Echo& echo) {
+    echo.delay = fields.Number("delay", echo.delay, 0.01, 2);
+    echo.feedback = fields.Number("feedback", echo.feedback, 0, 0.9);
+    echo.mix = fields.Number("mix", echo.mix, 0, 1);
+  });
 }
 
-/// The fields that effects' and instruments' layers share; the caller takes its own first and then finishes.
+/// The fields that effects' and instruments' layers share; the caller takes its own and finishes.
 Layer ReadLayer(Fields& fields) {
   Layer layer;
   layer.wave = fields.Choice("wave", layer.wave, kWaves);
@@ -178,10 +183,10 @@ Layer ReadLayer(Fields& fields) {
   layer.bend = fields.Numbers("bend", layer.bend, 0.01, 100);
   layer.bendTime = fields.Number("bendTime", layer.bendTime, 0, 60);
   if (const auto vibrato = fields.Take("vibrato")) {
-    Fields inner(*vibrato);
-    layer.vibratoRate = inner.Number("rate", 5, 0, 30);
-    layer.vibratoDepth = inner.Number("depth", 10, 0, 1200);
-    inner.Finish();
+    std::tie(layer.vibratoRate, layer.vibratoDepth) =
+        ReadMap<std::pair<double, double>>(*vibrato, [](Fields& inner, std::pair<double, double>& rateAndDepth) {
+          rateAndDepth = {inner.Number("rate", 5, 0, 30), inner.Number("depth", 10, 0, 1200)};  // Hz and cents.
+        });
   }
   if (const auto envelope = fields.Take("envelope")) layer.envelope = ReadEnvelope(*envelope);
   if (const auto filter = fields.Take("filter")) layer.filter = ReadFilter(*filter);
@@ -342,8 +347,9 @@ void ReadTune(Fields& top, const Node& song, Sound& sound) {
   if (sound.loops) return;
   double tail = 0;  // A jingle ends when its last note and echo have died away.
   for (const Instrument& instrument : sound.instruments) {
-    for (const Layer& layer : instrument.layers) tail = std::max(tail, layer.at + layer.envelope.release);
-    if (instrument.echo) tail = std::max(tail, EchoTail(*instrument.echo));
+    double rings = 0;
+    for (const Layer& layer : instrument.layers) rings = std::max(rings, layer.at + layer.envelope.release);
+    tail = std::max(tail, rings + (instrument.echo ? EchoTail(*instrument.echo) : 0));
   }
   for (const Note& note : sound.notes) sound.length = std::max(sound.length, note.start + note.length + tail);
 }

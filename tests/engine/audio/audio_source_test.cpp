@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/audio/audio.h"
@@ -21,7 +24,8 @@ constexpr int kRate = 44100;
 class AudioSourceTest : public EngineFixture {
  protected:
   static void SetUpTestSuite() {
-    folder = std::filesystem::temp_directory_path() / "orvell-audio-test";
+    // Of this process alone: the tests run side by side.
+    folder = std::filesystem::temp_directory_path() / ("orvell-audio-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "sound/ui");
     const auto write = [](const char* name, double seconds) {
       std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate), 1000);
@@ -50,7 +54,8 @@ class AudioSourceTest : public EngineFixture {
 };
 
 TEST_F(AudioSourceTest, ClipsAreNamedByTheirPathAndAMissingOneStopsTheLoad) {
-  const auto speaker = WithClips("Speaker:\n  AudioSource: {clip: ui/tick}")->FindTemplate<AudioSource>("Speaker");
+  const auto clips = WithClips("Speaker:\n  AudioSource: {clip: ui/tick}");
+  const auto speaker = clips->FindTemplate<AudioSource>("Speaker");
   ASSERT_NE(speaker->Clip(), nullptr);
   EXPECT_EQ(speaker->Clip()->Name(), "ui/tick");
   EXPECT_NEAR(speaker->Clip()->Length(), 0.05, 1e-4);
