@@ -35,7 +35,7 @@ void AudioSource::OnLateFrame() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnApplicationPause(bool applicationPaused) {
-  if (playing && !paused) EngineLocal<Mixer>().SetPaused(channel, applicationPaused);
+  if (channel >= 0 && !paused) EngineLocal<Mixer>().SetPaused(channel, *this, applicationPaused);
 }
 
 void AudioSource::SetClip(const AudioClip* value) {
@@ -45,12 +45,12 @@ void AudioSource::SetClip(const AudioClip* value) {
 
 void AudioSource::SetVolume(float value) {
   volume = std::clamp(value, 0.0F, 1.0F);
-  EngineLocal<Mixer>().SetVolume(channel, HeardVolume());
+  if (channel >= 0) EngineLocal<Mixer>().SetVolume(channel, *this, HeardVolume());
 }
 
 void AudioSource::SetMute(bool value) {
   muted = value;
-  EngineLocal<Mixer>().SetVolume(channel, HeardVolume());
+  if (channel >= 0) EngineLocal<Mixer>().SetVolume(channel, *this, HeardVolume());
 }
 
 void AudioSource::Play() {
@@ -63,7 +63,7 @@ void AudioSource::Play() {
   startFrame = Time::FrameCount();
   Mixer& mixer = EngineLocal<Mixer>();
   channel = mixer.Start(*this, *clip, looping, HeardVolume());
-  if (Application::IsPaused()) mixer.SetPaused(channel, true);
+  if (Application::IsPaused()) mixer.SetPaused(channel, *this, true);
 }
 
 void AudioSource::Stop() {
@@ -76,13 +76,13 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!IsPlaying()) return;
   paused = true;
-  EngineLocal<Mixer>().SetPaused(channel, true);
+  if (channel >= 0) EngineLocal<Mixer>().SetPaused(channel, *this, true);
 }
 
 void AudioSource::UnPause() {
   if (!playing || !paused) return;
   paused = false;
-  if (!Application::IsPaused()) EngineLocal<Mixer>().SetPaused(channel, false);
+  if (channel >= 0 && !Application::IsPaused()) EngineLocal<Mixer>().SetPaused(channel, *this, false);
 }
 
 double AudioSource::Time() const {
@@ -92,7 +92,7 @@ double AudioSource::Time() const {
 
 void AudioSource::Release() {
   if (channel < 0) return;
-  EngineLocal<Mixer>().Halt(channel);
+  EngineLocal<Mixer>().Halt(channel, *this);
   channel = -1;
 }
 

@@ -62,14 +62,14 @@ int Mixer::Start(const Tracked& owner, const AudioClip& clip, bool loop, float v
   return channel;
 }
 
-void Mixer::Halt(int channel) {
-  if (!open || channel < 0) return;
+void Mixer::Halt(int channel, const Tracked& owner) {
+  if (!Holds(channel, owner)) return;
   Mix_HaltChannel(channel);
   owners[channel] = nullptr;
 }
 
-void Mixer::SetPaused(int channel, bool paused) {
-  if (!open || channel < 0) return;
+void Mixer::SetPaused(int channel, const Tracked& owner, bool paused) {
+  if (!Holds(channel, owner)) return;
   if (paused) {
     Mix_Pause(channel);
   } else {
@@ -77,8 +77,8 @@ void Mixer::SetPaused(int channel, bool paused) {
   }
 }
 
-void Mixer::SetVolume(int channel, float volume) {
-  if (open && channel >= 0) Mix_Volume(channel, MixVolume(volume));
+void Mixer::SetVolume(int channel, const Tracked& owner, float volume) {
+  if (Holds(channel, owner)) Mix_Volume(channel, MixVolume(volume));
 }
 
 Mix_Chunk* Mixer::Load(const AudioClip& clip) {

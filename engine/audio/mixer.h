@@ -27,15 +27,19 @@ class Mixer {
 
   /// The channel that now plays the clip for `owner`, or -1 when there is no device or the clip cannot be loaded.
   int Start(const Tracked& owner, const AudioClip& clip, bool loop, float volume);
-  void Halt(int channel);
-  void SetPaused(int channel, bool paused);
-  void SetVolume(int channel, float volume);
+  /// These do nothing unless `owner` holds the channel still, as it may not once the device has closed.
+  void Halt(int channel, const Tracked& owner);
+  void SetPaused(int channel, const Tracked& owner, bool paused);
+  void SetVolume(int channel, const Tracked& owner, float volume);
 
  private:
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const;
   };
 
+  bool Holds(int channel, const Tracked& owner) const {
+    return open && channel >= 0 && channel < static_cast<int>(owners.size()) && owners[channel] == &owner;
+  }
   Mix_Chunk* Load(const AudioClip& clip);
   int FreeChannel();
 
