@@ -166,7 +166,10 @@ TEST_F(AudioSourceTest, ItStopsWhenItsObjectIsDeactivatedAndCannotStartThere) {
 }
 
 TEST_F(AudioSourceTest, OnADeviceSourcesKeepTheSameTimeAndMoreThanTheFirstChannelsCanSound) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);  // Mixes into nothing, so the test needs no speaker.
+  struct DummyDevice {  // Mixes into nothing, so the test needs no speaker.
+    DummyDevice() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    ~DummyDevice() { unsetenv("SDL_AUDIODRIVER"); }
+  } dummy;
   AudioSource& first = Speaker();
   ASSERT_TRUE(Audio::Open());
   std::vector<AudioSource*> sources{&first};
@@ -192,7 +195,6 @@ TEST_F(AudioSourceTest, OnADeviceSourcesKeepTheSameTimeAndMoreThanTheFirstChanne
   EXPECT_FALSE(Audio::IsOpen());
   Run(0.6);
   EXPECT_FALSE(first.IsPlaying());
-  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
