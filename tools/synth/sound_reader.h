@@ -21,7 +21,7 @@ class DescriptionError : public std::runtime_error {
 ///       - {wave: noise, at: 0.01, length: 0.03, filter: {type: bandpass, cutoff: [4000, 1500], q: 2}, gain: 0.3}
 ///
 /// A tune is instruments (each its layers, played at the note's pitch) and patterns of steps, played in the order
-/// of `song`, which then begins again without a seam:
+/// of `song`, which then begins again without a seam; with `loop: false` it is a jingle, which ends:
 ///
 ///     tempo: 128                 # beats a minute; `stepsPerBeat` is 4 unless given
 ///     instruments:
@@ -29,6 +29,10 @@ class DescriptionError : public std::runtime_error {
 ///     patterns:
 ///       verse: {bass: "C2 - . C2 | G1 - . G1"}   # a note, `-` holds it a step longer, `.` rests, `x` a hit;
 ///     song: [verse, verse]                       # `C4+E4` a chord, `:0.5` after a note its velocity
+///
+/// A layer also takes `duty` (of a square), `semitones` (above the note), `bendTime` (seconds that `bend` takes; the
+/// gate unless given), `vibrato: {rate, depth}` (Hz and cents) and the envelope's `release`; an effect or an
+/// instrument takes `echo: {delay, feedback, mix}`; a sound takes `seed`, which changes its noise.
 ///
 /// Throws `DescriptionError`.
 Sound ReadSound(const std::string& yaml, const std::string& fileName);
