@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
 #include "tools/synth/wav_file.h"
 
 namespace orvell {
@@ -65,12 +66,8 @@ TEST_F(AudioSourceTest, ClipsAreNamedByTheirPathAndAMissingOneStopsTheLoad) {
       {"clip: half, volume: 1.5", "'volume' must be from 0 to 1"},
   };
   for (const auto& [fields, message] : cases) {
-    try {
-      WithClips("Speaker:\n  AudioSource:\n    {" + fields + "}");
-      ADD_FAILURE() << fields;
-    } catch (const ContentError& error) {
-      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
-    }
+    ExpectError<ContentError>([&fields] { WithClips("Speaker:\n  AudioSource:\n    {" + fields + "}"); },
+                              "templates/test.yaml:3: " + message);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "tests/support/expect_error.h"
 #include "tools/synth/renderer.h"
 #include "tools/synth/sound_reader.h"
 #include "tools/synth/wav_file.h"
@@ -100,12 +101,7 @@ TEST(SynthTest, DescriptionErrorsNameTheirLine) {
       {"layers: [{wave: noise}", "test.yaml:1: end of sequence flow not found"},
   };
   for (const auto& [yaml, message] : cases) {
-    try {
-      ReadSound(yaml, "test.yaml");
-      ADD_FAILURE() << yaml;
-    } catch (const DescriptionError& error) {
-      EXPECT_EQ(error.what(), message);
-    }
+    ExpectError<DescriptionError>([&yaml] { ReadSound(yaml, "test.yaml"); }, message);
   }
 }
 
