@@ -43,6 +43,12 @@ void Animator::OnEnable() {
   if (current.empty() && !initial.empty()) Start(initial);
 }
 
+void Animator::OnDisable() {
+  current.clear();
+  clip = nullptr;
+  bindings.clear();
+}
+
 void Animator::Play(std::string_view state) {
   if (state != current) Replay(state);
 }

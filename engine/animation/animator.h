@@ -25,9 +25,11 @@ class Animator : public Component {
   void Check(Checks& checks) const override;
   void OnEnable() override;
   void OnAnimate() override;
+  /// Forgets its state, so that once enabled again it starts over: playing "Open" on a screen shown anew replays it.
+  void OnDisable() override;
 
   /// Switches to the state from its start; playing the state that runs already changes nothing, so a caller may ask
-  /// for "Run" every step.
+  /// for "Run" every step. An unknown state changes nothing.
   void Play(std::string_view state);
   /// From its start, whatever runs.
   void Replay(std::string_view state);

@@ -82,6 +82,12 @@ void ParticleSystem::OnEnable() {
   if (playOnAwake) Play();
 }
 
+void ParticleSystem::OnDisable() {
+  particles.clear();
+  playing = false;
+  emitting = false;
+}
+
 void ParticleSystem::Play() {
   playing = true;
   emitting = true;

@@ -59,6 +59,8 @@ class ParticleSystem : public Component {
   void Check(Checks& checks) const override;
   void OnCreate() override;
   void OnEnable() override;
+  /// A pooled effect comes back without the particles that it had, and without a stop notice for them.
+  void OnDisable() override;
   void OnAnimate() override;
   void OnDraw() override;
 

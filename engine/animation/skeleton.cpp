@@ -94,10 +94,18 @@ const std::string* Skeleton::CurrentAnimation(int track) const {
   return track < static_cast<int>(tracks.size()) ? tracks[track].current.name : nullptr;
 }
 
+void Skeleton::SetModel(const SkeletonModel& newModel) {
+  model = &newModel;
+  ClearTracks();
+  if (!SetSkin(skin)) SetSkin("default");
+  EnsurePose();
+  Apply();
+}
+
 bool Skeleton::SetSkin(std::string_view name) {
   const SkeletonModel::SkinSlots* found = model->skins.Find(name);
   if (found == nullptr && name != "default") return false;
-  skin = name;
+  if (skin != name) skin = name;
   skinSlots = found;
   return true;
 }

@@ -35,6 +35,10 @@ class Skeleton : public Tinted {
   const std::string* CurrentAnimation(int track) const;
   bool HasAnimation(std::string_view name) const { return model->animations.Find(name) != nullptr; }
 
+  /// Another skeleton, in its setup pose with nothing playing; the skin is kept where the new one has it.
+  void SetModel(const SkeletonModel& newModel);
+  const SkeletonModel& Model() const { return *model; }
+
   /// Slots show the skin's attachments, and those of `default` where the skin has none. False for an unknown skin.
   bool SetSkin(std::string_view name);
   const std::string& Skin() const { return skin; }

@@ -104,6 +104,14 @@ TEST_F(AnimatorTest, PlayingTheRunningStateGoesOnWhileReplayingStartsOver) {
   EXPECT_EQ(panel->LocalScale().x, 0.5F);
   animator->Play("Nothing");
   EXPECT_EQ(animator->CurrentState(), "Open");
+
+  // Shown again, a screen plays "Open" from its start.
+  popup->SetActive(false);
+  popup->SetActive(true);
+  EXPECT_EQ(animator->CurrentState(), "Normal");
+  Run(0.1);
+  animator->Play("Open");
+  EXPECT_EQ(animator->StateTime(), 0);
 }
 
 TEST_F(AnimatorTest, OnlyARealTimeAnimatorRunsWhileTimeStandsStill) {

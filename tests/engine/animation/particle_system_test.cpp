@@ -87,6 +87,15 @@ TEST_F(ParticleSystemTest, ItTellsItsOwnerOnceWhenTheLastParticleHasDied) {
   puff.Stop(true);
   EXPECT_EQ(puff.ParticleCount(), 0);
   EXPECT_EQ(stops, 3);
+
+  // Back in its pool, an effect keeps no particles, and hears no notice for them.
+  puff.Play();
+  Run(0.1);
+  puff.Object().SetActive(false);
+  puff.Object().SetActive(true);
+  Run(1);
+  EXPECT_EQ(puff.ParticleCount(), 0);
+  EXPECT_EQ(stops, 3);
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesStayBehindAMovingEmitter) {
