@@ -37,9 +37,4 @@ Affine DrawPlacement::PlaneToCanvas() const {
   return {{kCanvasUnitsPerWorldUnit, 0}, {0, -kCanvasUnitsPerWorldUnit}, DrawList::kCanvasSize / 2.0F};
 }
 
-Affine DrawPlacement::ArtToPlane() const {
-  const float unit = canvas ? 1 : 1 / Sprite::kArtUnitsPerWorldUnit;
-  return {{unit, 0}, {0, -unit}, Vec2(0)};
-}
-
 }  // namespace orvell

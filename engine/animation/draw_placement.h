@@ -24,8 +24,9 @@ struct DrawPlacement {
   DrawKey Key() const;
   /// From the plane that the object lives in (world or canvas, y up) onto the canvas (y down).
   Affine PlaneToCanvas() const;
-  /// From art units around a pivot (y down) into the plane: a hundredth of a world unit, or one canvas unit.
-  Affine ArtToPlane() const;
+
+  /// Sprites are drawn with y running down from their pivot; the planes have y running up.
+  static constexpr Affine kArtDown{{1, 0}, {0, -1}, {0, 0}};
 };
 
 }  // namespace orvell

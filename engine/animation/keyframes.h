@@ -41,7 +41,7 @@ class Keyframes {
     const Keyframe<T>& before = *(next - 1);
     if constexpr (kGlides) {
       const float span = next->time - before.time;
-      return Blend(before.value, next->value, Eased(next->ease, (time - before.time) / span));
+      return Lerp(before.value, next->value, Eased(next->ease, (time - before.time) / span));
     } else {
       return before.value;
     }
@@ -55,13 +55,6 @@ class Keyframes {
   }
 
   std::vector<Keyframe<T>> keys;
-
- private:
-  static float Blend(float a, float b, float share) { return Lerp(a, b, share); }
-  static Vec2 Blend(Vec2 a, Vec2 b, float share) { return Lerp(a, b, share); }
-  static Color Blend(const Color& a, const Color& b, float share) {
-    return {Lerp(a.r, b.r, share), Lerp(a.g, b.g, share), Lerp(a.b, b.b, share), Lerp(a.a, b.a, share)};
-  }
 };
 
 namespace detail {

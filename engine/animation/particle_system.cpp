@@ -12,12 +12,6 @@ namespace {
 
 const Registered<ParticleSystem> kParticleSystem;
 
-constexpr Affine kArtDown{{1, 0}, {0, -1}, {0, 0}};
-
-Color Blend(const Color& a, const Color& b, float share) {
-  return {Lerp(a.r, b.r, share), Lerp(a.g, b.g, share), Lerp(a.b, b.b, share), Lerp(a.a, b.a, share)};
-}
-
 float Draw(const FloatRange& range) { return Random::Range(range.min, range.max); }
 
 }  // namespace
@@ -142,7 +136,7 @@ void ParticleSystem::EmitOne() {
   particle.life = Draw(lifetime);
   particle.size = Draw(size);
   particle.rotation = Draw(rotation);
-  particle.color = Blend(color.min, color.max, Random::Value());
+  particle.color = Lerp(color.min, color.max, Random::Value());
   particle.sprite = Random::Range(0, static_cast<int>(sprites.size()));
 }
 
@@ -195,7 +189,7 @@ void ParticleSystem::OnDraw() {
     if (width <= 0 || sprite.size.x <= 0) continue;
     const Color tint = colorOverLife.IsEmpty() ? particle.color : particle.color * colorOverLife.At(share);
     const Affine place = Affine::Of(particle.position, particle.rotation, Vec2(width / sprite.size.x));
-    DrawList::Current().AddSprite(key, sprite, toCanvas * place * kArtDown, tint);
+    DrawList::Current().AddSprite(key, sprite, toCanvas * place * DrawPlacement::kArtDown, tint);
   }
 }
 

@@ -11,9 +11,6 @@ namespace {
 
 const Registered<Skeleton> kSkeleton;
 
-/// Sprites are drawn with y running down from their pivot; bones have y running up.
-constexpr Affine kArtDown{{1, 0}, {0, -1}, {0, 0}};
-
 }  // namespace
 
 void Skeleton::Describe(Fields& fields) {
@@ -245,7 +242,8 @@ void Skeleton::OnDraw() {
     const Attachment* attachment = model->FindAttachment(skinSlots, name, *slot.attachment);
     if (attachment == nullptr || attachment->sprite == nullptr) continue;
     const Affine place = Affine::Of(attachment->position, attachment->rotation, attachment->scale);
-    DrawList::Current().AddSprite(key, *attachment->sprite, toPlane * bones[setup.boneIndex].world * place * kArtDown,
+    DrawList::Current().AddSprite(key, *attachment->sprite,
+                                  toPlane * bones[setup.boneIndex].world * place * DrawPlacement::kArtDown,
                                   color * slot.color);
   }
 }
