@@ -116,6 +116,7 @@ int Run(int argc, char** argv) {
   const std::filesystem::path atlasStamp = cache / "atlas.stamp";
   if (stamps.empty() && std::filesystem::exists(out / "index.txt") && std::filesystem::exists(atlasStamp) &&
       Read(atlasStamp) == StampOf(together)) {
+    std::filesystem::last_write_time(out / "index.txt", std::filesystem::file_time_type::clock::now());  // Up to date.
     return 0;
   }
 
