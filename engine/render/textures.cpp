@@ -1,6 +1,7 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/engine_local.h"
 
@@ -13,8 +14,14 @@ TextureId Textures::Add(Image image) {
   return static_cast<TextureId>(entries.size());
 }
 
+void Textures::UseAtlas(std::span<const std::shared_ptr<const Image>> pages) {
+  assert(entries.empty());
+  for (const auto& page : pages) entries.push_back({{}, page});
+}
+
 void Textures::Update(TextureId id, int x, int y, const Image& pixels) {
   Entry& entry = entries[id - 1];
+  assert(!entry.shared);
   const int width = std::min(pixels.width, entry.image.width - x);
   for (int row = 0; row < pixels.height && y + row < entry.image.height; ++row) {
     std::copy_n(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(row) * pixels.width, width,
