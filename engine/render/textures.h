@@ -31,7 +31,8 @@ class Textures {
     const Entry& entry = entries[id - 1];
     return entry.shared ? *entry.shared : entry.image;
   }
-  /// Rises with every change.
+  /// Changes with every change, and is never the same for two textures of one process, so that a rasteriser that
+  /// outlives an engine cannot mistake another engine's texture for one that it has.
   std::uint64_t Version(TextureId id) const { return entries[id - 1].version; }
   int Count() const { return static_cast<int>(entries.size()); }
 
@@ -39,7 +40,7 @@ class Textures {
   struct Entry {
     Image image;
     std::shared_ptr<const Image> shared;
-    std::uint64_t version = 1;
+    std::uint64_t version = 0;
   };
   std::vector<Entry> entries;
 };
