@@ -62,11 +62,14 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
 
+  // SDL's software triangles leave gaps along edges that two of them share at fractions of a pixel.
+  SDL_RendererInfo info;
+  const bool snap = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   const std::vector<DrawVertex>& from = list.Vertices();
   vertices.resize(from.size());
   for (std::size_t i = 0; i < from.size(); ++i) {
     const DrawVertex& vertex = from[i];
-    const Vec2 pixel = letterbox.ToPixels(vertex.position);
+    const Vec2 pixel = snap ? glm::round(letterbox.ToPixels(vertex.position)) : letterbox.ToPixels(vertex.position);
     vertices[i] = {{pixel.x, pixel.y},
                    {Channel(vertex.color.r), Channel(vertex.color.g), Channel(vertex.color.b), Channel(vertex.color.a)},
                    {vertex.uv.x, vertex.uv.y}};
