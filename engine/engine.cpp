@@ -8,6 +8,7 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
 #include "engine/time/random.h"
@@ -36,6 +37,7 @@ Engine::Engine(EngineSetup setup) : content(setup.content) {
   detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
   Random::Stream() = RandomStream(setup.seed);
   SetUtc(setup.utc);
+  if (setup.content) Textures::Current().UseAtlas(setup.content->Library<SpriteLibrary>().Pages());
   State().setup = std::move(setup);
 }
 

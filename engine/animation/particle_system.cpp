@@ -64,7 +64,6 @@ void ParticleSystem::Describe(Fields& fields) {
 }
 
 void ParticleSystem::Check(Checks& checks) const {
-  placement.Check(checks);
   checks.That(std::ranges::is_sorted(bursts, {}, &ParticleBurst::time), "bursts must come in rising time");
   checks.That(std::ranges::all_of(bursts, [this](const ParticleBurst& burst) { return burst.time <= duration; }),
               "a burst must fall within the duration");
@@ -178,9 +177,10 @@ void ParticleSystem::OnAnimate() {
 }
 
 void ParticleSystem::OnDraw() {
-  if (particles.empty()) return;
-  const DrawKey key = placement.Key();
-  Affine toCanvas = placement.PlaneToCanvas();
+  const std::optional<Affine> planeToCanvas = placement.PlaneToCanvas();
+  if (particles.empty() || !planeToCanvas) return;
+  const DrawKey key = placement.Key(Object());
+  Affine toCanvas = *planeToCanvas;
   if (simulation == Simulation::Local) toCanvas = toCanvas * Object().World();
   for (const Particle& particle : particles) {
     const Sprite& sprite = *sprites[particle.sprite];

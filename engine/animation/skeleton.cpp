@@ -24,7 +24,6 @@ void Skeleton::Describe(Fields& fields) {
 }
 
 void Skeleton::Check(Checks& checks) const {
-  placement.Check(checks);
   checks.That(skin == "default" || model->skins.Find(skin) != nullptr, "the skeleton has no skin '" + skin + "'");
   checks.That(animation.empty() || HasAnimation(animation), "the skeleton has no animation '" + animation + "'");
 }
@@ -232,9 +231,10 @@ std::string_view Skeleton::SlotAttachment(std::string_view slot) const {
 }
 
 void Skeleton::OnDraw() {
-  if (color.a <= 0) return;
-  const Affine toPlane = placement.PlaneToCanvas() * Object().World() * SkeletonToPlane();
-  const DrawKey key = placement.Key();
+  const std::optional<Affine> planeToCanvas = placement.PlaneToCanvas();
+  if (color.a <= 0 || !planeToCanvas) return;
+  const Affine toPlane = *planeToCanvas * Object().World() * SkeletonToPlane();
+  const DrawKey key = placement.Key(Object());
   auto pose = slots.begin();
   for (const auto& [name, setup] : model->slots) {
     const SlotPose& slot = *pose++;

@@ -5,42 +5,53 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
-#include "engine/render/draw_list.h"
-#include "tests/support/draw_list_picture.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "tests/support/engine_fixture.h"
 
 namespace orvell {
 namespace {
 
-/// The game's own animation content, played as its screens play it. With `ORVELL_PICTURES` set to a folder, the
-/// frames are also kept there as PNG files to be looked at.
+/// The game's own animation content with the built atlases, played as its screens play it. With `ORVELL_PICTURES`
+/// set to a folder, the frames are also kept there as PNG files to be looked at.
 class AnimationContentTest : public EngineFixture {
  protected:
   void SetUp() override {
-    const char* source = std::getenv("ORVELL_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "ORVELL_SOURCE_DIR names the source folder";
+    const std::filesystem::path source = ORVELL_SOURCE_DIR;
     Content::Files files;
     for (const char* path : {"settings.yaml", "data/skeletons/boss_chest.yaml", "data/clips/screen_open.yaml",
                              "data/clips/screen_close.yaml", "templates/effects/chest_burst.yaml"}) {
-      std::ifstream file(std::filesystem::path(source) / "content" / path);
+      std::ifstream file(source / "content" / path);
       std::ostringstream text;
       text << file.rdbuf();
       files[path] = text.str();
     }
+    // The game's scenes hold far more than this test knows of.
+    std::string& settings = files["settings.yaml"];
+    settings.replace(settings.find("\nscenes:"), std::string::npos, "\nscenes: []\n");
     files["templates/check.yaml"] = R"(
 BossChest: {position: [270, 380], Skeleton: {model: boss_chest, skin: Golden, canvas: true, sortingLayer: UI}}
 Popup:
   Animator: {realTime: true, initial: Normal, states: {Open: screen_open, Normal: {}, Close: screen_close}}
   children: {Panel: {}})";
-    content = std::make_shared<const Content>(files, "");
+    content = std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     engine.emplace(EngineSetup{.content = content, .seed = 1});
+    CreateObject("Camera").Add<Camera>().halfHeight = 4.8F;
+    if (const char* folder = std::getenv("ORVELL_PICTURES")) {
+      pictures = folder;
+      display = Display::Headless(540, 960);
+    }
   }
 
   void Picture(const std::string& name) {
-    if (const char* folder = std::getenv("ORVELL_PICTURES")) {
-      SavePng(PictureOf(DrawList::Current()), std::filesystem::path(folder) / (name + ".png"));
-    }
+    if (!display) return;
+    display->PumpEvents();
+    Run(1.0 / 60);
+    display->SavePng(pictures / (name + ".png"));
   }
+
+  std::filesystem::path pictures;
+  std::unique_ptr<Display> display;
 };
 
 TEST_F(AnimationContentTest, TheBossChestDropsOpensOnItsEventAndBurstsOnce) {

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/tinted.h"
+#include "tests/engine/animation/animation_sprites.h"
 #include "tests/support/engine_fixture.h"
 
 namespace orvell {
@@ -37,6 +38,7 @@ Popup:
 class AnimatorTest : public EngineFixture {
  protected:
   void SetUp() override {
+    assetFolder = AnimationSprites().Folder();
     Start(kPanel);
     popup = &Spawn("Popup");
     animator = popup->Get<Animator>();

@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "tests/engine/animation/animation_sprites.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr const char* kEffects = R"(
 Sparks:
   ParticleSystem:
-    sprites: [boxes/spark_10x10, boxes/ember_20x10]
+    sprites: [boxes/spark, boxes/ember]
     duration: 1
     rate: 10
     bursts: [{time: 0.5, count: 5}]
@@ -28,7 +30,14 @@ Smoke:
 
 class ParticleSystemTest : public EngineFixture {
  protected:
-  void SetUp() override { Start(kEffects); }
+  void SetUp() override {
+    assetFolder = AnimationSprites().Folder();
+    Start(kEffects);
+    ShowTheWorld();
+  }
+
+  /// A hundred canvas units to the world unit, the origin in the middle of the canvas.
+  static void ShowTheWorld() { CreateObject("Camera").Add<Camera>().halfHeight = 4.8F; }
 
   ParticleSystem& Make(std::string_view name) { return *Spawn(name).Get<ParticleSystem>(); }
 };
@@ -122,6 +131,7 @@ skins: {default: {body: {body: {sprite: boxes/body}}, lid: {lid: {sprite: boxes/
 animations:
   Wave: {length: 0.5, bones: {lid: {rotate: [[0, 0], [0.5, 30]]}}, slots: {lid: {attachment: [[0, lid], [0.3, open]]}}, events: [[0.2, tick]]}
 )"}});
+  ShowTheWorld();
   Make("Smoke").Play();
   Skeleton& chest = *Spawn("Chest").Get<Skeleton>();
   int ticks = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/draw_list.h"
+#include "tests/engine/animation/animation_sprites.h"
 #include "tests/support/engine_fixture.h"
 
 namespace orvell {
@@ -17,8 +18,8 @@ slots:
   body: {bone: root, attachment: body}
   lid: {bone: hand, attachment: lid}
 skins:
-  default: {body: {body: {sprite: boxes/plain_80x40}}, lid: {lid: {sprite: boxes/lid_20x10}}}
-  Golden: {body: {body: {sprite: boxes/golden_120x40}}}
+  default: {body: {body: {sprite: boxes/plain}}, lid: {lid: {sprite: boxes/lid}}}
+  Golden: {body: {body: {sprite: boxes/golden}}}
 animations:
   Lift: {bones: {arm: {rotate: [[0, 0], [1, -90]]}}}
   Wave: {length: 0.5, bones: {hand: {translate: [[0, [0, 0]], [0.5, [0, 10]]]}}, events: [[0, start], [0.25, wave]]}
@@ -29,6 +30,7 @@ animations:
 class SkeletonTest : public EngineFixture {
  protected:
   void SetUp() override {
+    assetFolder = AnimationSprites().Folder();
     Start("Chest: {position: [1, 2], Skeleton: {model: chest}}\nCanvasChest: {Skeleton: {model: chest, canvas: true}}",
           {{"data/chest.yaml", kChest}});
     heard.clear();
@@ -169,7 +171,7 @@ TEST_F(SkeletonTest, BadSkeletonsAreRefusedWithTheirPlace) {
     }
   }
   try {
-    ContentOf("Thing: {Skeleton: {model: chest, skin: Rusty}}", {{"data/chest.yaml", kChest}});
+    ContentOf("Thing: {Skeleton: {model: chest, skin: Rusty}}", {{"data/chest.yaml", kChest}}, assetFolder);
     ADD_FAILURE();
   } catch (const ContentError& error) {
     EXPECT_EQ(std::string(error.what()), "templates/test.yaml:1: the skeleton has no skin 'Rusty'");
