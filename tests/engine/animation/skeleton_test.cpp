@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sorting_group.h"
 #include "tests/engine/animation/animation_sprites.h"
 #include "tests/support/engine_fixture.h"
 
@@ -151,6 +153,28 @@ TEST_F(SkeletonTest, ASkinSwapsOnlyTheAttachmentsThatItHas) {
   skeleton->SetAnimation(0, "Close", false);
   Run(0.3);
   EXPECT_EQ(drawnWidths(), (std::vector<float>{120}));
+}
+
+TEST_F(SkeletonTest, ASortingGroupSortsAWholeSkeletonByItsOrder) {
+  // As a vehicle's body and gun: each skeleton draws as one unit at its group's order, whatever its slots' own.
+  CreateObject("Camera").Add<Camera>().halfHeight = 4.8F;
+  Destroy(skeleton->Object());
+  Skeleton& body = *Spawn("Chest").Get<Skeleton>();
+  Skeleton& gun = *Spawn("Chest").Get<Skeleton>();
+  body.Object().SetPosition({-2, 0});
+  gun.Object().SetPosition({2, 0});
+  gun.placement.sortingOrder = -100;
+  auto& bodyGroup = body.Object().Add<SortingGroup>();
+  auto& gunGroup = gun.Object().Add<SortingGroup>();
+  const auto firstDrawnIsGun = [this] {
+    Run(0.02);
+    return DrawList::Current().Vertices().front().position.x > DrawList::kCanvasSize.x / 2;
+  };
+  bodyGroup.sortingOrder = 300;
+  gunGroup.sortingOrder = 301;
+  EXPECT_FALSE(firstDrawnIsGun());
+  bodyGroup.sortingOrder = 302;
+  EXPECT_TRUE(firstDrawnIsGun());
 }
 
 TEST_F(SkeletonTest, BadSkeletonsAreRefusedWithTheirPlace) {
