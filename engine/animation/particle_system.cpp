@@ -12,7 +12,7 @@ namespace {
 
 const Registered<ParticleSystem> kParticleSystem;
 
-float Draw(const FloatRange& range) { return Random::Range(range.min, range.max); }
+float Pick(const FloatRange& range) { return Random::Range(range.min, range.max); }
 
 }  // namespace
 
@@ -125,16 +125,16 @@ void ParticleSystem::EmitOne() {
   }
   Particle& particle = particles.emplace_back();
   particle.position = offset;
-  particle.velocity = direction * Draw(speed);
+  particle.velocity = direction * Pick(speed);
   if (simulation == Simulation::World) {
     const Affine& world = Object().World();
     particle.position = world.Point(offset);
     particle.velocity = DirectionOf(AngleOf(direction) + Object().Rotation()) * Length(particle.velocity);
   }
   particle.age = 0;
-  particle.life = Draw(lifetime);
-  particle.size = Draw(size);
-  particle.rotation = Draw(rotation);
+  particle.life = Pick(lifetime);
+  particle.size = Pick(size);
+  particle.rotation = Pick(rotation);
   particle.color = Lerp(color.min, color.max, Random::Value());
   particle.sprite = Random::Range(0, static_cast<int>(sprites.size()));
 }
@@ -178,18 +178,19 @@ void ParticleSystem::OnAnimate() {
 
 void ParticleSystem::OnDraw() {
   const std::optional<Affine> planeToCanvas = placement.PlaneToCanvas();
-  if (particles.empty() || !planeToCanvas) return;
-  const DrawKey key = placement.Key(Object());
-  Affine toCanvas = *planeToCanvas;
-  if (simulation == Simulation::Local) toCanvas = toCanvas * Object().World();
+  if (planeToCanvas) Draw(placement.Key(Object()), *planeToCanvas, kWhite);
+}
+
+void ParticleSystem::Draw(const DrawKey& key, const Affine& planeToCanvas, Color tint) const {
+  const Affine toCanvas = simulation == Simulation::Local ? planeToCanvas * Object().World() : planeToCanvas;
   for (const Particle& particle : particles) {
     const Sprite& sprite = *sprites[particle.sprite];
     const float share = particle.age / particle.life;
     const float width = particle.size * sizeOverLife.Evaluate(share);
     if (width <= 0 || sprite.size.x <= 0) continue;
-    const Color tint = colorOverLife.IsEmpty() ? particle.color : particle.color * colorOverLife.At(share);
+    const Color shade = tint * (colorOverLife.IsEmpty() ? particle.color : particle.color * colorOverLife.At(share));
     const Affine place = Affine::Of(particle.position, particle.rotation, Vec2(width / sprite.size.x));
-    DrawList::Current().AddSprite(key, sprite, toCanvas * place * DrawPlacement::kArtDown, tint);
+    DrawList::Current().AddSprite(key, sprite, toCanvas * place * DrawPlacement::kArtDown, shade);
   }
 }
 

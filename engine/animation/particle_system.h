@@ -63,6 +63,9 @@ class ParticleSystem : public Component {
   void OnDisable() override;
   void OnAnimate() override;
   void OnDraw() override;
+  /// Adds its particles to the draw list, for whatever draws it in its own way, as a canvas does its elements:
+  /// `planeToCanvas` maps the plane that the object lives in (y up) onto the canvas.
+  void Draw(const DrawKey& key, const Affine& planeToCanvas, Color tint) const;
 
   /// Starts emitting from the beginning of a cycle; the particles that still fly keep flying.
   void Play();

@@ -232,9 +232,12 @@ std::string_view Skeleton::SlotAttachment(std::string_view slot) const {
 
 void Skeleton::OnDraw() {
   const std::optional<Affine> planeToCanvas = placement.PlaneToCanvas();
-  if (color.a <= 0 || !planeToCanvas) return;
-  const Affine toPlane = *planeToCanvas * Object().World() * SkeletonToPlane();
-  const DrawKey key = placement.Key(Object());
+  if (planeToCanvas) Draw(placement.Key(Object()), *planeToCanvas * Object().World(), kWhite);
+}
+
+void Skeleton::Draw(const DrawKey& key, const Affine& objectToCanvas, Color tint) const {
+  if (color.a * tint.a <= 0) return;
+  const Affine toPlane = objectToCanvas * SkeletonToPlane();
   auto pose = slots.begin();
   for (const auto& [name, setup] : model->slots) {
     const SlotPose& slot = *pose++;
@@ -244,7 +247,7 @@ void Skeleton::OnDraw() {
     const Affine place = Affine::Of(attachment->position, attachment->rotation, attachment->scale);
     DrawList::Current().AddSprite(key, *attachment->sprite,
                                   toPlane * bones[setup.boneIndex].world * place * DrawPlacement::kArtDown,
-                                  color * slot.color);
+                                  tint * color * slot.color);
   }
 }
 

@@ -23,6 +23,9 @@ class Skeleton : public Tinted {
   void OnCreate() override;
   void OnAnimate() override;
   void OnDraw() override;
+  /// Adds its slots to the draw list, for whatever draws it in its own way, as a canvas does its elements:
+  /// `objectToCanvas` maps the object's own units (y up) onto the canvas.
+  void Draw(const DrawKey& key, const Affine& objectToCanvas, Color tint) const;
 
   /// Replaces what the track plays, and drops what was queued on it. False for an unknown name, which changes nothing.
   bool SetAnimation(int track, std::string_view name, bool loop);
