@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "tests/engine/animation/animation_sprites.h"
-#include "tests/support/allocation_counter.h"
 #include "tests/support/engine_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -137,9 +137,9 @@ animations:
   int ticks = 0;
   chest.onEvent.Add(chest, [&ticks](int, const std::string&) { ++ticks; });
   Run(2);
-  const std::int64_t before = AllocationsSoFar();
+  const std::uint64_t before = AllocationCount();
   Run(3);
-  EXPECT_EQ(AllocationsSoFar() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0U);
   EXPECT_EQ(ticks, 10);
 }
 
