@@ -40,29 +40,28 @@ void Animator::Check(Checks& checks) const {
 }
 
 void Animator::OnEnable() {
-  if (current.empty() && !initial.empty()) Start(initial);
+  if (current == nullptr && !initial.empty()) Replay(initial);
 }
 
 void Animator::OnDisable() {
-  current.clear();
+  current = nullptr;
   clip = nullptr;
   bindings.clear();
 }
 
 void Animator::Play(std::string_view state) {
-  if (state != current) Replay(state);
+  if (state != CurrentState()) Replay(state);
 }
 
 void Animator::Replay(std::string_view state) {
-  const ClipReference* found = states.Find(state);
-  if (found == nullptr) return;
-  current = state;
-  Start(current);
+  for (const auto& [name, reference] : states) {
+    if (name == state) return Start(name, *reference.clip);
+  }
 }
 
-void Animator::Start(const std::string& state) {
-  current = state;
-  clip = states.Find(state)->clip.get();
+void Animator::Start(const std::string& name, const AnimationClip& state) {
+  current = &name;
+  clip = &state;
   time = 0;
   finished = false;
   Bind();
@@ -87,7 +86,7 @@ void Animator::OnAnimate() {
     finished = true;
   }
   Apply();
-  if (finished) onFinished(current);
+  if (finished) onFinished(*current);
 }
 
 void Animator::Apply() {

@@ -36,7 +36,7 @@ class Animator : public Component {
   bool HasState(std::string_view state) const { return states.Find(state) != nullptr; }
 
   /// Empty before anything has played.
-  const std::string& CurrentState() const { return current; }
+  const std::string& CurrentState() const { return current != nullptr ? *current : kNone; }
   /// Seconds into the current state.
   float StateTime() const { return time; }
   /// A clip that does not loop has reached its end, and holds its last values.
@@ -57,14 +57,16 @@ class Animator : public Component {
     Handle<SpriteHolder> holder;
   };
 
-  void Start(const std::string& state);
+  static inline const std::string kNone;
+
+  void Start(const std::string& name, const AnimationClip& state);
   void Bind();
   void Apply();
 
   OrderedMap<std::string, ClipReference> states;
   std::string initial;  ///< Played when enabled; none when empty.
 
-  std::string current;
+  const std::string* current = nullptr;  ///< The key in `states`, which stays put while handlers play others.
   const AnimationClip* clip = nullptr;
   float time = 0;
   bool finished = false;
