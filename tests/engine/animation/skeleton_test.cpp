@@ -180,7 +180,7 @@ TEST_F(SkeletonTest, ASortingGroupSortsAWholeSkeletonByItsOrder) {
 TEST_F(SkeletonTest, BadSkeletonsAreRefusedWithTheirPlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"bones: {arm: {parent: root}, root: {}}", "data/bad.yaml:1: the parent 'root' must be a bone listed before it"},
-      {"bones: {root: {}}\nslots: {body: {bone: spine}}", "data/bad.yaml:2: there is no bone 'spine'"},
+      {"bones: {root: {}}\nslots: {body: {bone: tail}}", "data/bad.yaml:2: there is no bone 'tail'"},
       {"bones: {root: {}}\nslots: {body: {bone: root, attachment: lid}}",
        "data/bad.yaml:2: no skin has the attachment 'lid'"},
       {"bones: {root: {}}\nanimations: {Open: {bones: {lid: {rotate: [[0, 1]]}}}}",
