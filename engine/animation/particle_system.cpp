@@ -141,6 +141,9 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::OnAnimate() {
   const float seconds = realTime ? Time::RealDelta() : Time::Delta();
+  // Down in the world, whichever way the emitter of local particles has turned.
+  const Vec2 pull =
+      simulation == Simulation::World ? Vec2(0, -gravity) : DirectionOf(-90 - Object().Rotation()) * gravity;
   for (std::size_t i = 0; i < particles.size();) {
     Particle& particle = particles[i];
     particle.age += seconds;
@@ -149,7 +152,7 @@ void ParticleSystem::OnAnimate() {
       particles.pop_back();
       continue;
     }
-    particle.velocity.y -= gravity * seconds;
+    particle.velocity += pull * seconds;
     particle.position += particle.velocity * seconds;
     ++i;
   }

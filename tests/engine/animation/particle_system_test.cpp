@@ -24,6 +24,9 @@ Sparks:
     angle: 30
 Puff:
   ParticleSystem: {sprites: [boxes/puff], duration: 0.2, rate: 50, lifetime: 0.5, sizeOverLife: [[0, 1], [1, 0]]}
+Drop:
+  rotation: 90
+  ParticleSystem: {sprites: [boxes/spark], rate: 0, bursts: [{count: 1}], speed: 0, gravity: 10, lifetime: 5}
 Smoke:
   ParticleSystem: {sprites: [boxes/puff], loop: true, rate: 200, lifetime: 0.5, speed: 1, gravity: -1, simulation: World}
 )";
@@ -119,6 +122,17 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindAMovingEmitter) {
   const auto [least, most] = std::ranges::minmax(corners, {}, [](const DrawVertex& v) { return v.position.x; });
   EXPECT_LT(least.position.x, 300);
   EXPECT_GT(most.position.x, 1200);
+}
+
+TEST_F(ParticleSystemTest, GravityPullsDownInTheWorldWhicheverWayAnEmitterOfLocalParticlesTurns) {
+  ParticleSystem& drop = Make("Drop");
+  drop.Play();
+  Run(0.5);
+  const std::vector<DrawVertex>& corners = DrawList::Current().Vertices();
+  ASSERT_EQ(corners.size(), 4U);
+  const Vec2 middle = (corners[0].position + corners[2].position) / 2.0F;
+  EXPECT_NEAR(middle.x, 270, 1);
+  EXPECT_NEAR(middle.y, 480 + 125, 6);  // Near half of 10 units a second squared times half a second squared.
 }
 
 TEST_F(ParticleSystemTest, AnimationsAllocateNothingOnceWarm) {
