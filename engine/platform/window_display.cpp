@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -41,6 +42,8 @@ WindowDisplay::~WindowDisplay() {
 }
 
 void WindowDisplay::PumpEvents() {
+  if (std::exchange(backReleaseDue, false)) Input::Current().SetBackHeld(false);
+  backPressed = false;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
   DrawList::Current().SetPixelsPerCanvasUnit(Fit().scale);
 }
@@ -56,8 +59,14 @@ void WindowDisplay::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-        input.SetBackHeld(event.type == SDL_KEYDOWN);
+      if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) break;
+      if (event.type == SDL_KEYDOWN) {
+        backPressed = true;
+        input.SetBackHeld(true);
+      } else if (backPressed) {
+        backReleaseDue = true;  // Pressed and let go between two frames: the frame still sees it held.
+      } else {
+        input.SetBackHeld(false);
       }
       break;
     // Touches also arrive as mouse events, which are left out so that each counts once.

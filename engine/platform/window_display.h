@@ -36,6 +36,8 @@ class WindowDisplay : public Display {
   std::unique_ptr<BatchRasteriser> rasteriser;
   std::vector<SDL_FingerID> fingers;  ///< By our number, less one; zero where free.
   bool mouseDown = false;
+  bool backPressed = false;  ///< Since the last pump.
+  bool backReleaseDue = false;
   bool focused = true;
   bool minimised = false;
   bool pausing = false;
