@@ -128,6 +128,15 @@ TEST_F(AtlasMakerTest, ASymbolThatCannotBeDrawnStopsTheBuildWithItsPlace) {
   EXPECT_NE(log.find("bad.svg:3: 'lost' needs a viewBox"), std::string::npos) << log;
 }
 
+TEST(SpriteLibraryTest, TheGamesArtBecomesSpritesInsideTheirPages) {
+  const SpriteLibrary library(ORVELL_ASSET_DIR);
+  ASSERT_GT(library.Count(), 0);
+  const Sprite& ground = *library.Find("grounds/zone_1");
+  EXPECT_EQ(ground.size, Vec2(480, 480));
+  EXPECT_EQ(ground.pivot, Vec2(240, 240));
+  EXPECT_TRUE(library.Find("ui/kit/button_gold")->IsSliced());
+}
+
 TEST(SpriteLibraryTest, AnAssetFolderWithoutAtlasesHasNoSprites) {
   EXPECT_EQ(SpriteLibrary("").Count(), 0);
   EXPECT_EQ(SpriteLibrary(std::filesystem::temp_directory_path() / "nothing-here").Find("a/b"), nullptr);
