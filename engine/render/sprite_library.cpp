@@ -24,7 +24,8 @@ Image LoadPng(const std::filesystem::path& path) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (converted == nullptr) throw std::runtime_error(fmt::format("cannot convert {}", path.string()));
-  Image image{converted->w, converted->h, std::vector<std::uint32_t>(static_cast<std::size_t>(converted->w) * converted->h)};
+  Image image{converted->w, converted->h,
+              std::vector<std::uint32_t>(static_cast<std::size_t>(converted->w) * converted->h)};
   for (int y = 0; y < image.height; ++y) {
     std::memcpy(&image.At(0, y), static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch,
                 static_cast<std::size_t>(image.width) * 4);

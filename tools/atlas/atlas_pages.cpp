@@ -84,10 +84,10 @@ void WriteAtlas(const std::vector<AtlasPiece>& pieces, const AtlasLayout& layout
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const SvgSymbol& symbol = pieces[i].symbol;
     const Placement& place = layout.placements[i];
-    index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", pieces[i].name, place.page, place.x, place.y,
-                pieces[i].picture.width, pieces[i].picture.height, symbol.viewBox[2], symbol.viewBox[3],
-                -symbol.viewBox[0], -symbol.viewBox[1], symbol.slice[0], symbol.slice[1], symbol.slice[2],
-                symbol.slice[3]);
+    index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", pieces[i].name, place.page, place.x,
+                         place.y, pieces[i].picture.width, pieces[i].picture.height, symbol.viewBox[2],
+                         symbol.viewBox[3], -symbol.viewBox[0], -symbol.viewBox[1], symbol.slice[0], symbol.slice[1],
+                         symbol.slice[2], symbol.slice[3]);
   }
   for (std::size_t page = layout.pages.size();; ++page) {
     if (!std::filesystem::remove(folder / fmt::format("page_{}.png", page))) break;

@@ -74,7 +74,8 @@ std::vector<SvgSymbol> FindSymbols(std::string_view svg, std::string_view fileNa
       symbol.density = static_cast<int>(density);
     }
     if (attributes.contains("data-slice")) symbol.slice = Exactly<4>(attributes, "data-slice", fail);
-    if (symbol.slice[0] + symbol.slice[2] > symbol.viewBox[2] || symbol.slice[1] + symbol.slice[3] > symbol.viewBox[3] ||
+    if (symbol.slice[0] + symbol.slice[2] > symbol.viewBox[2] ||
+        symbol.slice[1] + symbol.slice[3] > symbol.viewBox[3] ||
         std::ranges::any_of(symbol.slice, [](float border) { return border < 0; })) {
       fail(fmt::format("the borders of '{}' do not fit inside it", symbol.id));
     }
@@ -103,9 +104,9 @@ std::string SymbolDocument(std::string_view svg, const SvgSymbol& symbol) {
   const auto [x, y, width, height] = symbol.viewBox;
   std::string document = "<svg";
   for (const auto& [name, value] : root) document += fmt::format(" {}=\"{}\"", name, value);
-  document += fmt::format(" width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\" preserveAspectRatio=\"none\">",
-                          symbol.PixelWidth(), symbol.PixelHeight(), Number(x), Number(y), Number(width),
-                          Number(height));
+  document +=
+      fmt::format(" width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\" preserveAspectRatio=\"none\">",
+                  symbol.PixelWidth(), symbol.PixelHeight(), Number(x), Number(y), Number(width), Number(height));
   document += svg.substr(rootEnd + 1, close - rootEnd - 1);
   document += fmt::format("<use href=\"#{0}\" xlink:href=\"#{0}\" x=\"{1}\" y=\"{2}\" width=\"{3}\" height=\"{4}\"/>",
                           symbol.id, Number(x), Number(y), Number(width), Number(height));

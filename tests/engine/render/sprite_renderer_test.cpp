@@ -125,7 +125,8 @@ TEST_F(SpriteRendererTest, ASpriteStandsOnItsPivotAndMirrorsAboutIt) {
 
 TEST_F(SpriteRendererTest, ASlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
   SpriteRenderer& renderer = Draw("", 0, 1);
-  *sprites[0] = {.texture = 1, .uv = {{0.5F, 0}, {1, 0.5F}}, .size = {64, 32}, .pivot = {32, 16}, .border = {20, 8, 4, 12}};
+  *sprites[0] = {
+      .texture = 1, .uv = {{0.5F, 0}, {1, 0.5F}}, .size = {64, 32}, .pivot = {32, 16}, .border = {20, 8, 4, 12}};
   renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
   renderer.size = {2, 1};  // 200 by 100 art units, about the pivot in the middle.
   std::vector<float> xs;
