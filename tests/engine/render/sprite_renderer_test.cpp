@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/textures.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
 #include "tests/support/sprite_atlas.h"
 
 namespace orvell {
@@ -96,12 +97,8 @@ Thing: {SpriteRenderer: {sortingLayer: UI, sortingOrder: 7, flipX: true, drawMod
       {"size: [0, 1]", "'size' must be positive"},
   };
   for (const auto& [field, message] : cases) {
-    try {
-      ContentOf("Thing:\n  SpriteRenderer:\n    " + field);
-      ADD_FAILURE() << field;
-    } catch (const ContentError& error) {
-      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
-    }
+    ExpectError<ContentError>([&field] { ContentOf("Thing:\n  SpriteRenderer:\n    " + field); },
+                              "templates/test.yaml:3: " + message);
   }
 }
 
@@ -126,13 +123,9 @@ TEST_F(SpriteRendererTest, ContentNamesTheAtlasesSpritesAndTheirPagesAreTextures
       0xff0000ff);
   EXPECT_TRUE(content->FindTemplate<SpriteRenderer>("Panel")->sprite->IsSliced());
 
-  try {
-    files["templates/test.yaml"] = "Box: {SpriteRenderer: {sprite: things/box, drawMode: Sliced}}";
-    std::make_shared<const Content>(files, assets);
-    ADD_FAILURE() << "a sliced drawing of a sprite without borders";
-  } catch (const ContentError& error) {
-    EXPECT_STREQ(error.what(), "templates/test.yaml:1: a sliced drawing needs a sprite with borders");
-  }
+  files["templates/test.yaml"] = "Box: {SpriteRenderer: {sprite: things/box, drawMode: Sliced}}";
+  ExpectError<ContentError>([&] { std::make_shared<const Content>(files, assets); },
+                            "templates/test.yaml:1: a sliced drawing needs a sprite with borders");
   std::filesystem::remove_all(assets);
 }
 
