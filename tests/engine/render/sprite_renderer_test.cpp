@@ -11,6 +11,7 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/test_atlas.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -182,6 +183,24 @@ TEST_F(SpriteRendererTest, WhatTheViewCannotShowIsNotDrawn) {
   renderer.Object().SetPosition({3, 0});  // Just past the right edge at 2.7, and 0.1 wide.
   quad.Object().SetPosition({-3.2F, 0});  // Its right half reaches past the left edge.
   EXPECT_THAT(DrawnTextures(), ElementsAre(0));
+}
+
+TEST_F(SpriteRendererTest, ACrowdFromOnePageDrawsInOneBatchAndAllocatesNothingOnceWarm) {
+  Draw("", 0, 7);
+  SortingGroup& vehicle = CreateObject("Vehicle").Add<SortingGroup>();
+  for (int i = 0; i < 2000; ++i) {
+    auto& enemy = CreateObject("Enemy", i % 10 == 0 ? &vehicle.Object() : nullptr).Add<SpriteRenderer>();
+    enemy.sprite = sprites[0].get();
+    const Vec2 at{(i % 50) * 0.1F - 2.5F, (i / 50) * 0.1F - 2};
+    enemy.Object().SetPosition(at);
+    enemy.sortingOrder = static_cast<int>(at.y * -100);  // Lower ones in front, as enemies sort.
+    enemy.flipX = i % 3 == 0;
+  }
+  Run(0.2);
+  const std::uint64_t before = AllocationCount();
+  Run(0.2);
+  EXPECT_EQ(AllocationCount() - before, 0U);
+  EXPECT_THAT(DrawnTextures(), ElementsAre(7));
 }
 
 }  // namespace
