@@ -86,9 +86,8 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
     }
     const SDL_Rect rect = PixelsOf(clip);
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_RenderGeometry(renderer, TextureOf(textures, batch.texture), vertices.data(),
-                       static_cast<int>(vertices.size()), indices + batch.firstIndex,
-                       static_cast<int>(batch.indexCount));
+    SDL_RenderGeometry(renderer, TextureOf(textures, batch.texture), vertices.data(), static_cast<int>(vertices.size()),
+                       indices + batch.firstIndex, static_cast<int>(batch.indexCount));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

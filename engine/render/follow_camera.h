@@ -25,7 +25,7 @@ class FollowCamera : public Component {
 
   Camera* camera = nullptr;  ///< The one on its object, unless content names another.
   Handle<SceneObject> target;
-  float lensSize = 5;       ///< The camera's half height, in world units.
+  float lensSize = 5;     ///< The camera's half height, in world units.
   Vec2 framingOffset{0};  ///< From the target to the middle of the view, in world units.
 };
 

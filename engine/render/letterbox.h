@@ -13,8 +13,8 @@ struct Letterbox {
   /// The canvas, in the target's pixels.
   Bounds Canvas() const;
 
-  float scale = 1;    ///< Pixels per canvas unit.
-  Vec2 offset{0};  ///< The canvas's top left corner, in pixels.
+  float scale = 1;  ///< Pixels per canvas unit.
+  Vec2 offset{0};   ///< The canvas's top left corner, in pixels.
 };
 
 }  // namespace orvell

@@ -66,8 +66,8 @@ void QuadRenderer::OnDraw() {
   const Vec2 half = size * 0.5F;
   if (IsOffCanvas(toCanvas, {-half, half})) return;
   DrawList::Current().AddQuad(WorldKey(Object(), sortingLayer, sortingOrder), 0,
-                              {toCanvas.Point({-half.x, half.y}), toCanvas.Point(half), toCanvas.Point({half.x, -half.y}),
-                               toCanvas.Point(-half)},
+                              {toCanvas.Point({-half.x, half.y}), toCanvas.Point(half),
+                               toCanvas.Point({half.x, -half.y}), toCanvas.Point(-half)},
                               {}, color);
 }
 

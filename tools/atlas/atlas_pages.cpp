@@ -6,7 +6,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
-#include <numeric>
+#include <future>
 #include <stdexcept>
 
 namespace orvell::atlas {
@@ -67,22 +67,27 @@ void WriteAtlas(const std::vector<AtlasPiece>& pieces, const AtlasLayout& layout
   std::string index =
       "# page FILE WIDTH HEIGHT\n"
       "# sprite NAME PAGE X Y WIDTH HEIGHT (pixels) SIZE_X SIZE_Y PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM (art units)\n";
+  // Compressing a page takes a while: each has a thread of its own.
+  std::vector<std::future<void>> writes;
   for (std::size_t page = 0; page < layout.pages.size(); ++page) {
     const Picture& picture = layout.pages[page];
-    const std::string file = fmt::format("page_{}.png", page);
-    if (stbi_write_png((folder / file).c_str(), picture.width, picture.height, 4, picture.pixels.data(),
-                       picture.width * 4) == 0) {
-      throw std::runtime_error(fmt::format("cannot write {}", (folder / file).string()));
-    }
-    index += fmt::format("page {} {} {}\n", file, picture.width, picture.height);
+    const std::filesystem::path file = folder / fmt::format("page_{}.png", page);
+    writes.push_back(std::async(std::launch::async, [&picture, file] {
+      if (stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4) ==
+          0) {
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+      }
+    }));
+    index += fmt::format("page {} {} {}\n", file.filename().string(), picture.width, picture.height);
   }
+  for (auto& write : writes) write.get();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const SvgSymbol& symbol = pieces[i].symbol;
     const Placement& place = layout.placements[i];
-    index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", pieces[i].name, place.page, place.x, place.y,
-                pieces[i].picture.width, pieces[i].picture.height, symbol.viewBox[2], symbol.viewBox[3],
-                -symbol.viewBox[0], -symbol.viewBox[1], symbol.slice[0], symbol.slice[1], symbol.slice[2],
-                symbol.slice[3]);
+    index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", pieces[i].name, place.page, place.x,
+                         place.y, pieces[i].picture.width, pieces[i].picture.height, symbol.viewBox[2],
+                         symbol.viewBox[3], 0.0F - symbol.viewBox[0], 0.0F - symbol.viewBox[1], symbol.slice[0],
+                         symbol.slice[1], symbol.slice[2], symbol.slice[3]);
   }
   for (std::size_t page = layout.pages.size();; ++page) {
     if (!std::filesystem::remove(folder / fmt::format("page_{}.png", page))) break;

@@ -21,7 +21,7 @@ namespace {
 
 /// Rises whenever the maker draws differently, so that every file is drawn again.
 constexpr int kDrawingVersion = 1;
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 
 std::string Read(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);

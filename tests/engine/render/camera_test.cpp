@@ -10,8 +10,8 @@ namespace {
 using CameraTest = EngineFixture;
 
 void ExpectNear(Vec2 actual, Vec2 expected, const std::string& where) {
-  EXPECT_LT(Distance(actual, expected), 1e-3F) << where << ": (" << actual.x << ", " << actual.y << ") is not ("
-                                               << expected.x << ", " << expected.y << ")";
+  EXPECT_LT(Distance(actual, expected), 1e-3F)
+      << where << ": (" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
 }
 
 TEST_F(CameraTest, PointsGoFromWindowToCanvasToWorldAndBackAtAnySize) {
@@ -26,8 +26,11 @@ TEST_F(CameraTest, PointsGoFromWindowToCanvasToWorldAndBackAtAnySize) {
     Vec2 offset;
   };
   const Size sizes[] = {
-      {{540, 960}, 1, {0, 0}},           {{1080, 1920}, 2, {0, 0}},         {{1920, 1080}, 1.125F, {656.25F, 0}},
-      {{500, 500}, 500.0F / 960, {109.375F, 0}}, {{1080, 3000}, 2, {0, 540}},
+      {{540, 960}, 1, {0, 0}},
+      {{1080, 1920}, 2, {0, 0}},
+      {{1920, 1080}, 1.125F, {656.25F, 0}},
+      {{500, 500}, 500.0F / 960, {109.375F, 0}},
+      {{1080, 3000}, 2, {0, 540}},
   };
   for (const auto& [pixels, scale, offset] : sizes) {
     const Letterbox box = Letterbox::Fit(pixels);

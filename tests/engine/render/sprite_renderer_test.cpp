@@ -1,12 +1,17 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
+#include "engine/render/textures.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/test_atlas.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -93,13 +98,36 @@ Thing: {SpriteRenderer: {sortingLayer: UI, sortingOrder: 7, flipX: true, drawMod
       {"size: [0, 1]", "'size' must be positive"},
   };
   for (const auto& [field, message] : cases) {
-    try {
-      ContentOf("Thing:\n  SpriteRenderer:\n    " + field);
-      ADD_FAILURE() << field;
-    } catch (const ContentError& error) {
-      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
-    }
+    ExpectError<ContentError>([&field] { ContentOf("Thing:\n  SpriteRenderer:\n    " + field); },
+                              "templates/test.yaml:3: " + message);
   }
+}
+
+TEST_F(SpriteRendererTest, ContentNamesTheAtlasesSpritesAndTheirPagesAreTextures) {
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("sprite-renderer-test-" + std::to_string(getpid()));
+  WriteAtlas(assets, {{"things/box", {20, 10}, 0xff0000ff}, {"things/panel", {30, 30}, 0xffff0000, {8, 8, 8, 8}}});
+  Content::Files files;
+  files["settings.yaml"] = "sortingLayers: [Default]\ncontactLayers: {Default: []}\nscenes: []";
+  files["templates/test.yaml"] =
+      "Box: {SpriteRenderer: {sprite: things/box}}\n"
+      "Panel: {SpriteRenderer: {sprite: things/panel, drawMode: Sliced}}\n";
+  content = std::make_shared<const Content>(files, assets);
+  engine.reset();
+  engine.emplace(EngineSetup{.content = content});
+  const Sprite& box = *content->FindTemplate<SpriteRenderer>("Box")->sprite;
+  EXPECT_EQ(box.name, "things/box");
+  EXPECT_EQ(box.pivot, Vec2(10, 5));
+  const Image& page = Textures::Current().Pixels(box.texture);
+  EXPECT_EQ(
+      page.At(static_cast<int>(box.uv.Centre().x * page.width), static_cast<int>(box.uv.Centre().y * page.height)),
+      0xff0000ff);
+  EXPECT_TRUE(content->FindTemplate<SpriteRenderer>("Panel")->sprite->IsSliced());
+
+  files["templates/test.yaml"] = "Box: {SpriteRenderer: {sprite: things/box, drawMode: Sliced}}";
+  ExpectError<ContentError>([&] { std::make_shared<const Content>(files, assets); },
+                            "templates/test.yaml:1: a sliced drawing needs a sprite with borders");
+  std::filesystem::remove_all(assets);
 }
 
 TEST_F(SpriteRendererTest, ASpriteStandsOnItsPivotAndMirrorsAboutIt) {
@@ -125,7 +153,8 @@ TEST_F(SpriteRendererTest, ASpriteStandsOnItsPivotAndMirrorsAboutIt) {
 
 TEST_F(SpriteRendererTest, ASlicedSpriteKeepsItsBordersAndStretchesItsMiddle) {
   SpriteRenderer& renderer = Draw("", 0, 1);
-  *sprites[0] = {.texture = 1, .uv = {{0.5F, 0}, {1, 0.5F}}, .size = {64, 32}, .pivot = {32, 16}, .border = {20, 8, 4, 12}};
+  *sprites[0] = {
+      .texture = 1, .uv = {{0.5F, 0}, {1, 0.5F}}, .size = {64, 32}, .pivot = {32, 16}, .border = {20, 8, 4, 12}};
   renderer.drawMode = SpriteRenderer::DrawMode::Sliced;
   renderer.size = {2, 1};  // 200 by 100 art units, about the pivot in the middle.
   std::vector<float> xs;
@@ -154,6 +183,24 @@ TEST_F(SpriteRendererTest, WhatTheViewCannotShowIsNotDrawn) {
   renderer.Object().SetPosition({3, 0});  // Just past the right edge at 2.7, and 0.1 wide.
   quad.Object().SetPosition({-3.2F, 0});  // Its right half reaches past the left edge.
   EXPECT_THAT(DrawnTextures(), ElementsAre(0));
+}
+
+TEST_F(SpriteRendererTest, ACrowdFromOnePageDrawsInOneBatchAndAllocatesNothingOnceWarm) {
+  Draw("", 0, 7);
+  SortingGroup& vehicle = CreateObject("Vehicle").Add<SortingGroup>();
+  for (int i = 0; i < 2000; ++i) {
+    auto& enemy = CreateObject("Enemy", i % 10 == 0 ? &vehicle.Object() : nullptr).Add<SpriteRenderer>();
+    enemy.sprite = sprites[0].get();
+    const Vec2 at{(i % 50) * 0.1F - 2.5F, (i / 50) * 0.1F - 2};
+    enemy.Object().SetPosition(at);
+    enemy.sortingOrder = static_cast<int>(at.y * -100);  // Lower ones in front, as enemies sort.
+    enemy.flipX = i % 3 == 0;
+  }
+  Run(0.2);
+  const std::uint64_t before = AllocationCount();
+  Run(0.2);
+  EXPECT_EQ(AllocationCount() - before, 0U);
+  EXPECT_THAT(DrawnTextures(), ElementsAre(7));
 }
 
 }  // namespace

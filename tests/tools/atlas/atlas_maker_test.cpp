@@ -2,8 +2,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <glm/common.hpp>
 #include <fstream>
+#include <glm/common.hpp>
 #include <sstream>
 
 #include "engine/render/sprite_library.h"
@@ -55,9 +55,9 @@ class AtlasMakerTest : public testing::Test {
   /// What the maker printed, and whether it succeeded.
   std::pair<bool, std::string> Make() {
     const std::filesystem::path log = folder / "log.txt";
-    const std::string command =
-        std::string(ORVELL_ATLAS_MAKER) + " --art " + (folder / "art").string() + " --cache " +
-        (folder / "cache").string() + " --out " + (folder / "assets/atlas").string() + " > " + log.string() + " 2>&1";
+    const std::string command = std::string(ORVELL_ATLAS_MAKER) + " --art " + (folder / "art").string() + " --cache " +
+                                (folder / "cache").string() + " --out " + (folder / "assets/atlas").string() + " > " +
+                                log.string() + " 2>&1";
     const bool succeeded = std::system(command.c_str()) == 0;
     std::ostringstream text;
     text << std::ifstream(log).rdbuf();
@@ -126,6 +126,15 @@ TEST_F(AtlasMakerTest, ASymbolThatCannotBeDrawnStopsTheBuildWithItsPlace) {
   const auto [succeeded, log] = Make();
   EXPECT_FALSE(succeeded);
   EXPECT_NE(log.find("bad.svg:3: 'lost' needs a viewBox"), std::string::npos) << log;
+}
+
+TEST(SpriteLibraryTest, TheGamesArtIsBuiltIntoSprites) {
+  const SpriteLibrary library(ORVELL_ASSET_DIR);
+  ASSERT_GT(library.Count(), 0);
+  const Sprite& ground = *library.Find("grounds/zone_1");
+  EXPECT_EQ(ground.size, Vec2(480, 480));
+  EXPECT_EQ(ground.pivot, Vec2(240, 240));
+  EXPECT_TRUE(library.Find("ui/kit/button_gold")->IsSliced());
 }
 
 TEST(SpriteLibraryTest, AnAssetFolderWithoutAtlasesHasNoSprites) {
