@@ -104,6 +104,7 @@ void Canvas::OnEnable() {
   Roots& roots = RootList();
   std::erase_if(roots, [](const Handle<Canvas>& canvas) { return canvas == nullptr; });
   roots.emplace_back(this);
+  if (IsRoot()) Place();
 }
 
 void Canvas::OnDisable() {
@@ -123,17 +124,21 @@ DrawKey Canvas::Key() const {
   return {DrawKey::Space::Canvas, static_cast<std::uint8_t>(layer), sortingOrder};
 }
 
+void Canvas::Place() {
+  auto* rect = Object().Get<RectTransform>();
+  if (rect == nullptr) rect = &Object().Add<RectTransform>();
+  // The root spans the screen, whatever its content says, with its bottom left at the origin.
+  if (rect->AnchorMin() != Vec2(0) || rect->AnchorMax() != Vec2(0)) rect->SetAnchors(Vec2(0));
+  if (rect->SizeDelta() != DrawList::kCanvasSize) rect->SetSizeDelta(DrawList::kCanvasSize);
+  if (rect->AnchoredPosition() != rect->Pivot() * DrawList::kCanvasSize) {
+    rect->SetAnchoredPosition(rect->Pivot() * DrawList::kCanvasSize);
+  }
+}
+
 void Canvas::SyncAll() {
   for (const Handle<Canvas>& root : RootList()) {
     if (root == nullptr || !root->IsRunning() || !root->IsRoot()) continue;
-    auto& rect = root->Object().Get<RectTransform>() != nullptr ? *root->Object().Get<RectTransform>()
-                                                                  : root->Object().Add<RectTransform>();
-    // The root spans the screen, whatever its content says, with its bottom left at the origin.
-    if (rect.AnchorMin() != Vec2(0) || rect.AnchorMax() != Vec2(0)) rect.SetAnchors(Vec2(0));
-    if (rect.SizeDelta() != DrawList::kCanvasSize) rect.SetSizeDelta(DrawList::kCanvasSize);
-    if (rect.AnchoredPosition() != rect.Pivot() * DrawList::kCanvasSize) {
-      rect.SetAnchoredPosition(rect.Pivot() * DrawList::kCanvasSize);
-    }
+    root->Place();
     RectTransform::SyncTree(root->Object());
   }
 }

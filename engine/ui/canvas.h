@@ -36,6 +36,10 @@ class Canvas : public Component {
   bool overrideSorting = false;
   std::string sortingLayer;  ///< A sorting layer of the settings; empty is the first.
   int sortingOrder = 0;
+
+ private:
+  /// Spreads a root over the screen.
+  void Place();
 };
 
 }  // namespace orvell::ui
