@@ -12,11 +12,11 @@ DrawList& DrawList::Current() { return EngineLocal<DrawList>(); }
 
 void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners, const Bounds& uv,
                        Color color) {
-  AddQuad(key, texture, corners, {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)}, color);
+  AddMappedQuad(key, texture, corners, {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)}, color);
 }
 
-void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
-                       const std::array<Vec2, 4>& uvs, Color color) {
+void DrawList::AddMappedQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
+                             const std::array<Vec2, 4>& uvs, Color color) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
   const auto firstIndex = static_cast<std::uint32_t>(indices.size());

@@ -142,7 +142,7 @@ TEST_F(PointerRouterTest, ASubCanvasLiftsAButtonAboveABackdropForTapsAndDrawing)
   SceneObject& left = *menu->Find("Left");
   Canvas& lift = left.Add<Canvas>();
   lift.overrideSorting = true;
-  lift.sortingLayer = "UI";
+  lift.sortingLayer = SortingLayer::Named("UI");
   lift.sortingOrder = 2;
   EXPECT_EQ(ButtonAt(kRight), nullptr);
   ASSERT_EQ(ButtonAt(kLeft), left.Get<Button>());

@@ -1,10 +1,10 @@
 #include <glm/common.hpp>
 
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
-#include "engine/ui/world_view.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace orvell::ui {
@@ -121,18 +121,10 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
   EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, 1024);
 }
 
-/// Puts the world on the canvas at 100 canvas units a world unit, with the origin in the middle.
-class FixedView : public Component, public WorldView {
- public:
-  Affine WorldToCanvas() const override { return {{100, 0}, {0, -100}, {270, 480}}; }
-};
-
-const Registered<FixedView> kFixedView;
-
-TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheViewShowsIt) {
+TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheCameraShowsIt) {
   screen->SetActive(false);
-  FixedView& view = CreateObject("Camera").Add<FixedView>();
-  WorldView::SetMain(view, view);
+  Camera& camera = CreateObject("Camera").Add<Camera>();
+  camera.halfHeight = 4.8F;  // A hundred canvas units to the world unit.
   WorldText& number = CreateObject("Number").Add<WorldText>();
   number.SetText("24");
   number.fontSize = 40;  // Art units: 0.4 world units, 40 canvas units here.
@@ -149,7 +141,7 @@ TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheViewShowsIt) {
   EXPECT_NEAR(around.Size().y, 30, 6);
   EXPECT_EQ(DrawList::Current().Batches()[0].indexCount, 24U);
 
-  Destroy(view.Object());
+  Destroy(camera.Object());
   Frame();
   EXPECT_TRUE(DrawList::Current().Vertices().empty());
 }
