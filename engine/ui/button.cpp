@@ -1,7 +1,7 @@
 #include "engine/ui/button.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/ui/canvas_group.h"

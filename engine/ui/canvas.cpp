@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
@@ -138,9 +138,8 @@ void Canvas::SyncAll() {
 void Canvas::OnDraw() {
   // The first root draws them all, so that they draw in one known order, which taps follow too.
   const Roots& roots = RootList();
-  const auto first = std::ranges::find_if(roots, [](const Handle<Canvas>& canvas) {
-    return canvas != nullptr && canvas->IsRunning() && canvas->IsRoot();
-  });
+  const auto first = std::ranges::find_if(
+      roots, [](const Handle<Canvas>& canvas) { return canvas != nullptr && canvas->IsRunning() && canvas->IsRoot(); });
   if (first == roots.end() || *first != this) return;
   SyncAll();
   WalkAll(Draw);

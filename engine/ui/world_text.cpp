@@ -18,8 +18,7 @@ void WorldText::OnDraw() {
   const Camera* camera = Camera::Main();
   if (camera == nullptr) return;
   const float perArtUnit = 1 / Sprite::kArtUnitsPerWorldUnit;
-  const Affine toCanvas =
-      camera->WorldToCanvas() * Object().World() * Affine{{perArtUnit, 0}, {0, perArtUnit}, {0, 0}};
+  const Affine toCanvas = camera->WorldToCanvas() * Object().World() * Affine{{perArtUnit, 0}, {0, perArtUnit}, {0, 0}};
   DrawIn(WorldKey(Object(), sortingLayer, sortingOrder), toCanvas, {}, kWhite, false);
 }
 

@@ -59,10 +59,10 @@ TEST_F(PanelPictureTest, APanelShowsItsSlicedButtonIconAndOutlinedTextAndTheButt
   Spawn("Panel");
   const auto display = Display::Headless(1080, 1920);
   const orvell::Image up = Shot(*display, "ui_panel.png");
-  EXPECT_LT(Difference(At(up, {375, 520}), Hex(0xffc53d)), 0.05F);  // The button's face,
-  EXPECT_LT(Difference(At(up, {375, 578}), Hex(0xd9821b)), 0.05F);  // its lip,
+  EXPECT_LT(Difference(At(up, {375, 520}), Hex(0xffc53d)), 0.05F);   // The button's face,
+  EXPECT_LT(Difference(At(up, {375, 578}), Hex(0xd9821b)), 0.05F);   // its lip,
   EXPECT_LT(Difference(At(up, {270, 496}), TextBase::kInk), 0.05F);  // and its outline at the top.
-  EXPECT_LT(Difference(At(up, {100, 600}), Hex(0x453c6b)), 0.05F);  // The panel.
+  EXPECT_LT(Difference(At(up, {100, 600}), Hex(0x453c6b)), 0.05F);   // The panel.
   // The title is white letters edged with ink.
   int white = 0;
   int ink = 0;

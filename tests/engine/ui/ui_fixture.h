@@ -13,8 +13,9 @@ class UiFixture : public EngineFixture {
   /// With the game's built art, so that templates can name its sprites.
   void StartWithArt(const std::string& templates) {
     engine.reset();
-    const Content::Files files{{"settings.yaml", "sortingLayers: [Default, UI]\ncontactLayers: {Default: []}\nscenes: []"},
-                               {"templates/test.yaml", templates}};
+    const Content::Files files{
+        {"settings.yaml", "sortingLayers: [Default, UI]\ncontactLayers: {Default: []}\nscenes: []"},
+        {"templates/test.yaml", templates}};
     content = std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     engine.emplace(EngineSetup{.content = content, .seed = 1});
   }
