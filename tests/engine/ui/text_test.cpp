@@ -78,6 +78,29 @@ TEST_F(TextTest, ShrinksToFitItsBoxButNotBelowItsSmallest) {
   EXPECT_EQ(label->ShownSize(), 16);
 }
 
+TEST_F(TextTest, ContentThatCannotBeReadOrIsTooSmallIsRefusedWithItsPlace) {
+  struct Case {
+    std::string field;
+    int line;  // Checks of the whole component name its line; a field's own faults, the field's.
+    std::string message;
+  };
+  const Case cases[] = {
+      {"font: Wide", 2, "there is no font 'Wide'"},
+      {"fontSize: 12", 2, "a text on the canvas must be at least 16 units"},
+      {"minSize: 10", 2, "a text on the canvas must be at least 16 units"},
+      {"term: farewell", 3, "there is no text 'farewell'"},
+      {"align: Middle", 3, "'Middle' is no TextAlign"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ContentOf("Label:\n  Text:\n    " + c.field);
+      ADD_FAILURE() << c.field;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), "templates/test.yaml:" + std::to_string(c.line) + ": " + c.message);
+    }
+  }
+}
+
 TEST_F(TextTest, RichTagsColourAndSizeTheirPart) {
   const std::vector<StyledChar> chars = ParseText("+<color=#ff4d5e>12</color> <size=50%>x</size><b>", true, 32);
   ASSERT_EQ(chars.size(), 8U);
