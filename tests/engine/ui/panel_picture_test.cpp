@@ -3,6 +3,7 @@
 #include "engine/platform/display.h"
 #include "engine/ui/text_base.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell::ui {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(PanelPictureTest, APanelShowsItsSlicedButtonIconAndOutlinedTextAndTheButt
   const orvell::Image held = Shot(*display, "ui_panel_held.png");
   EXPECT_LT(Difference(At(held, {270, 496}), Hex(0x453c6b)), 0.05F);  // The top has come down,
   EXPECT_LT(Difference(At(held, {375, 578}), Hex(0xd9821b)), 0.05F);  // over a lip that stays.
+}
+
+TEST_F(PanelPictureTest, AWarmFrameOfAPanelWithAHeldButtonAsksForNoMemory) {
+  StartWithArt(kPanel);
+  Spawn("Panel");
+  DrawList::Current().SetPixelsPerCanvasUnit(2);
+  Input::Current().Press(0, {270, 540});
+  Frame();
+  Frame();
+  const std::uint64_t before = AllocationCount();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(AllocationCount() - before, 0U);
 }
 
 }  // namespace
