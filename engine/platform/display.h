@@ -54,7 +54,4 @@ class Display {
   bool quitRequested = false;
 };
 
-/// Writes pixels to a PNG file. Throws `std::runtime_error` when it cannot.
-void SavePng(const Image& image, const std::filesystem::path& path);
-
 }  // namespace orvell

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
-#include "engine/application.h"
-#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/textures.h"
 
@@ -42,14 +39,12 @@ WindowDisplay::~WindowDisplay() {
 }
 
 void WindowDisplay::PumpEvents() {
-  if (std::exchange(backReleaseDue, false)) Input::Current().SetBackHeld(false);
-  backPressed = false;
+  input.BeginPump(Fit());
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
   DrawList::Current().SetPixelsPerCanvasUnit(Fit().scale);
 }
 
 void WindowDisplay::Handle(const SDL_Event& event) {
-  Input& input = Input::Current();
   switch (event.type) {
     case SDL_QUIT:
       quitRequested = true;
@@ -59,46 +54,28 @@ void WindowDisplay::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) break;
-      if (event.type == SDL_KEYDOWN) {
-        backPressed = true;
-        input.SetBackHeld(true);
-      } else if (backPressed) {
-        backReleaseDue = true;  // Pressed and let go between two frames: the frame still sees it held.
-      } else {
-        input.SetBackHeld(false);
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+        input.BackKey(event.type == SDL_KEYDOWN);
       }
       break;
     // Touches also arrive as mouse events, which are left out so that each counts once.
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        mouseDown = true;
-        input.Press(0, CanvasOfPoint(event.button.x, event.button.y));
+        input.MouseButton(event.type == SDL_MOUSEBUTTONDOWN, PixelsOfPoint(event.button.x, event.button.y));
       }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
-        input.Move(0, CanvasOfPoint(event.motion.x, event.motion.y));
-      }
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-        mouseDown = false;
-        input.Release(0, CanvasOfPoint(event.button.x, event.button.y));
-      }
+      if (event.motion.which != SDL_TOUCH_MOUSEID) input.MouseMoved(PixelsOfPoint(event.motion.x, event.motion.y));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      const auto touch = event.type == SDL_FINGERDOWN     ? WindowInput::Touch::Down
+                         : event.type == SDL_FINGERMOTION ? WindowInput::Touch::Moved
+                                                          : WindowInput::Touch::Up;
       // A touch's place is a share of the window.
-      const Vec2 at = Fit().ToCanvas(Vec2(event.tfinger.x, event.tfinger.y) * PixelSize());
-      const int finger = FingerOf(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN) input.Press(finger, at);
-      if (event.type == SDL_FINGERMOTION) input.Move(finger, at);
-      if (event.type == SDL_FINGERUP) {
-        input.Release(finger, at);
-        fingers[finger - 1] = 0;
-      }
+      input.Finger(touch, event.tfinger.fingerId, Vec2(event.tfinger.x, event.tfinger.y) * PixelSize());
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
@@ -113,52 +90,29 @@ void WindowDisplay::Handle(const SDL_Event& event) {
 void WindowDisplay::HandleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      focused = false;
-      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      focused = true;
+      input.Focus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      minimised = true;
+      input.Minimise(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-      minimised = false;
+      input.Minimise(false);
       break;
     case SDL_WINDOWEVENT_CLOSE:
       quitRequested = true;
       break;
     default:
-      return;
-  }
-  UpdatePause();
-}
-
-void WindowDisplay::UpdatePause() {
-  const bool wanted = !focused || minimised;
-  if (wanted == pausing) return;
-  pausing = wanted;
-  if (pausing) {
-    Application::Pause();
-  } else if (Application::IsPaused()) {
-    Application::Resume();
+      break;
   }
 }
 
-Vec2 WindowDisplay::CanvasOfPoint(int x, int y) const {
+Vec2 WindowDisplay::PixelsOfPoint(int x, int y) const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  const Vec2 pixelsPerPoint = PixelSize() / Vec2(std::max(width, 1), std::max(height, 1));
-  return Fit().ToCanvas(Vec2(x, y) * pixelsPerPoint);
-}
-
-int WindowDisplay::FingerOf(SDL_FingerID id) {
-  auto found = std::ranges::find(fingers, id);
-  if (found == fingers.end()) found = std::ranges::find(fingers, 0);
-  if (found == fingers.end()) found = fingers.insert(fingers.end(), 0);
-  *found = id;
-  return static_cast<int>(found - fingers.begin()) + 1;
+  return Vec2(x, y) * PixelSize() / Vec2(std::max(width, 1), std::max(height, 1));
 }
 
 void WindowDisplay::Present() {

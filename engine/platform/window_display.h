@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/platform/batch_rasteriser.h"
 #include "engine/platform/display.h"
+#include "engine/platform/window_input.h"
 
 namespace orvell {
 
@@ -25,22 +24,13 @@ class WindowDisplay : public Display {
  private:
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
-  /// From the window's own units, which mouse events use, to canvas units.
-  Vec2 CanvasOfPoint(int x, int y) const;
-  /// Fingers are numbered from 1; the mouse is 0.
-  int FingerOf(SDL_FingerID id);
-  void UpdatePause();
+  /// From the window's own units, which mouse events use, to pixels, which a dense screen has more of.
+  Vec2 PixelsOfPoint(int x, int y) const;
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<BatchRasteriser> rasteriser;
-  std::vector<SDL_FingerID> fingers;  ///< By our number, less one; zero where free.
-  bool mouseDown = false;
-  bool backPressed = false;  ///< Since the last pump.
-  bool backReleaseDue = false;
-  bool focused = true;
-  bool minimised = false;
-  bool pausing = false;
+  WindowInput input;
 };
 
 }  // namespace orvell

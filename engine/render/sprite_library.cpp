@@ -1,15 +1,14 @@
 #include "engine/render/sprite_library.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/content/content.h"
 #include "engine/content/field_source.h"
+#include "engine/render/png_file.h"
 
 namespace orvell {
 namespace {
@@ -17,22 +16,6 @@ namespace {
 constexpr std::string_view kIndex = "atlas/index.txt";
 
 }  // namespace
-
-Image LoadPng(const std::filesystem::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), IMG_GetError()));
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (converted == nullptr) throw std::runtime_error(fmt::format("cannot convert {}", path.string()));
-  Image image{converted->w, converted->h,
-              std::vector<std::uint32_t>(static_cast<std::size_t>(converted->w) * converted->h)};
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(&image.At(0, y), static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch,
-                static_cast<std::size_t>(image.width) * 4);
-  }
-  SDL_FreeSurface(converted);
-  return image;
-}
 
 SpriteLibrary::SpriteLibrary(const std::filesystem::path& assetFolder) {
   const std::filesystem::path indexPath = assetFolder / kIndex;

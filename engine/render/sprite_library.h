@@ -31,7 +31,4 @@ class SpriteLibrary {
   std::map<std::string, Sprite, std::less<>> sprites;  ///< A map, so that sprites stay where fields point to them.
 };
 
-/// Reads a PNG file. Throws `std::runtime_error` when it cannot.
-Image LoadPng(const std::filesystem::path& path);
-
 }  // namespace orvell

@@ -86,8 +86,8 @@ void WriteAtlas(const std::vector<AtlasPiece>& pieces, const AtlasLayout& layout
     const Placement& place = layout.placements[i];
     index += fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", pieces[i].name, place.page, place.x,
                          place.y, pieces[i].picture.width, pieces[i].picture.height, symbol.viewBox[2],
-                         symbol.viewBox[3], -symbol.viewBox[0], -symbol.viewBox[1], symbol.slice[0], symbol.slice[1],
-                         symbol.slice[2], symbol.slice[3]);
+                         symbol.viewBox[3], 0.0F - symbol.viewBox[0], 0.0F - symbol.viewBox[1], symbol.slice[0],
+                         symbol.slice[1], symbol.slice[2], symbol.slice[3]);
   }
   for (std::size_t page = layout.pages.size();; ++page) {
     if (!std::filesystem::remove(folder / fmt::format("page_{}.png", page))) break;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,13 +13,24 @@ namespace {
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
+/// The `name="value"` pairs of a tag (single quotes too). What cannot be read as such ends the list.
 Attributes AttributesOf(std::string_view tag) {
-  static const std::regex kAttribute(R"re(([\w:.-]+)\s*=\s*(?:"([^"]*)"|'([^']*)'))re");
   Attributes attributes;
-  const std::string text(tag);
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), kAttribute); match != std::sregex_iterator();
-       ++match) {
-    attributes[(*match)[1]] = (*match)[2].matched ? (*match)[2].str() : (*match)[3].str();
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  std::size_t at = tag.find_first_of(" \t\n\r");  // Past the element's name.
+  while (at < tag.size()) {
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    const std::size_t equals = tag.find('=', at);
+    if (equals == std::string_view::npos) break;
+    std::string_view name = tag.substr(at, equals - at);
+    while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
+    std::size_t open = equals + 1;
+    while (open < tag.size() && isSpace(tag[open])) ++open;
+    if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) break;
+    const std::size_t close = tag.find(tag[open], open + 1);
+    if (close == std::string_view::npos) break;
+    attributes[std::string(name)] = std::string(tag.substr(open + 1, close - open - 1));
+    at = close + 1;
   }
   return attributes;
 }

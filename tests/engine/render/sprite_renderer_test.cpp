@@ -1,12 +1,16 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite.h"
+#include "engine/render/textures.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
+#include "tests/support/sprite_atlas.h"
 
 namespace orvell {
 namespace {
@@ -93,13 +97,36 @@ Thing: {SpriteRenderer: {sortingLayer: UI, sortingOrder: 7, flipX: true, drawMod
       {"size: [0, 1]", "'size' must be positive"},
   };
   for (const auto& [field, message] : cases) {
-    try {
-      ContentOf("Thing:\n  SpriteRenderer:\n    " + field);
-      ADD_FAILURE() << field;
-    } catch (const ContentError& error) {
-      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
-    }
+    ExpectError<ContentError>([&field] { ContentOf("Thing:\n  SpriteRenderer:\n    " + field); },
+                              "templates/test.yaml:3: " + message);
   }
+}
+
+TEST_F(SpriteRendererTest, ContentNamesTheAtlasesSpritesAndTheirPagesAreTextures) {
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("sprite-renderer-test-" + std::to_string(getpid()));
+  WriteAtlas(assets, {{"things/box", {20, 10}, 0xff0000ff}, {"things/panel", {30, 30}, 0xffff0000, {8, 8, 8, 8}}});
+  Content::Files files;
+  files["settings.yaml"] = "sortingLayers: [Default]\ncontactLayers: {Default: []}\nscenes: []";
+  files["templates/test.yaml"] =
+      "Box: {SpriteRenderer: {sprite: things/box}}\n"
+      "Panel: {SpriteRenderer: {sprite: things/panel, drawMode: Sliced}}\n";
+  content = std::make_shared<const Content>(files, assets);
+  engine.reset();
+  engine.emplace(EngineSetup{.content = content});
+  const Sprite& box = *content->FindTemplate<SpriteRenderer>("Box")->sprite;
+  EXPECT_EQ(box.name, "things/box");
+  EXPECT_EQ(box.pivot, Vec2(10, 5));
+  const Image& page = Textures::Current().Pixels(box.texture);
+  EXPECT_EQ(
+      page.At(static_cast<int>(box.uv.Centre().x * page.width), static_cast<int>(box.uv.Centre().y * page.height)),
+      0xff0000ff);
+  EXPECT_TRUE(content->FindTemplate<SpriteRenderer>("Panel")->sprite->IsSliced());
+
+  files["templates/test.yaml"] = "Box: {SpriteRenderer: {sprite: things/box, drawMode: Sliced}}";
+  ExpectError<ContentError>([&] { std::make_shared<const Content>(files, assets); },
+                            "templates/test.yaml:1: a sliced drawing needs a sprite with borders");
+  std::filesystem::remove_all(assets);
 }
 
 TEST_F(SpriteRendererTest, ASpriteStandsOnItsPivotAndMirrorsAboutIt) {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -68,6 +71,17 @@ TEST_F(HeadlessDisplayTest, TheCanvasIsLetterboxedAndWhatLiesBeyondStaysInTheBar
   EXPECT_EQ(frame.At(static_cast<int>(box.offset.x) - 2, 500), kBlack);
   EXPECT_EQ(frame.At(999, 500), kBlack);
   EXPECT_FLOAT_EQ(DrawList::Current().PixelsPerCanvasUnit(), 1000.0F / 960);
+}
+
+TEST(WindowDisplayTest, WithoutADisplayOpeningAWindowSaysWhy) {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("DISPLAY");
+  try {
+    Display::OpenWindow({});
+    ADD_FAILURE() << "a window opened without a display";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("cannot open a window, as no display can be reached: "));
+  }
 }
 
 }  // namespace
