@@ -10,7 +10,7 @@
 #include "engine/render/textures.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/expect_error.h"
-#include "tests/support/sprite_atlas.h"
+#include "tests/support/test_atlas.h"
 
 namespace orvell {
 namespace {
