@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/display.h"
+#include "engine/render/png_file.h"
 #include "engine/ui/text_base.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tools/playtest/allocation_count.h"
