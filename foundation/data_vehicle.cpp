@@ -34,6 +34,7 @@ void DataVehicle::Check(Checks& checks) const {
                                       "desc_condition_count_level"}) {
     checks.NeedsText(term);
   }
+  for (const auto& [type, visual] : CarVisualizeDict) checks.NeedsTemplate(visual);
 }
 
 }  // namespace orvell

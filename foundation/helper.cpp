@@ -71,7 +71,7 @@ std::string Helper::ConvertTimer(double seconds) {
 }
 
 std::string Helper::GetPercent(float minimum, float current, float total) {
-  float percent = current / total * 100;
+  double percent = static_cast<double>(current) / total * 100;
   if (percent < minimum) percent = minimum;
   std::string text = fmt::format("{:.5f}", percent);
   text.erase(text.find_last_not_of('0') + 1);

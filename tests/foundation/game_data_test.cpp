@@ -210,6 +210,22 @@ TEST_F(GameDataTest, AMissingTextOfACardIsRefused) {
   }
 }
 
+/// Holds the skills that the reroll offers prefer.
+class PreferredSkills : public Component {
+ public:
+  void Describe(Fields& fields) override { fields("skillVip", skillVip); }
+
+  EskillFlags skillVip{};
+};
+
+const Registered<PreferredSkills> kPreferredSkills;
+
+TEST_F(GameDataTest, PreferredSkillsAreAListOfFlagNames) {
+  Start("Skills: {PreferredSkills: {skillVip: [Machine_Gun, Revival]}}");
+  EXPECT_EQ(content->FindTemplate<PreferredSkills>("Skills")->skillVip, static_cast<EskillFlags>(2U | 8U));
+  EXPECT_THROW(ContentOf("Skills: {PreferredSkills: {skillVip: [Kameha_Gun]}}"), ContentError);
+}
+
 TEST(GameDataFormulas, UpgradePricesAndExperienceFollowTheirFactors) {
   const DataGlobalUpgrade upgrades;
   EXPECT_EQ(upgrades.GetGlobalUpgradeCost(0), 1000);
