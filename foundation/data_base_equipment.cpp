@@ -34,7 +34,8 @@ void DataBaseEquipment::Describe(Fields& fields) {
 
 void DataBaseEquipment::Check(Checks& checks) const {
   // The equipment popup describes each kind with its value.
-  for (const EBaseEquipment kind : EnumValues<EBaseEquipment>()) checks.NeedsText(fmt::format("{}_desc", EnumName(kind)));
+  for (const EBaseEquipment kind : EnumValues<EBaseEquipment>())
+    checks.NeedsText(fmt::format("{}_desc", EnumName(kind)));
 }
 
 const BaseEquipment* DataBaseEquipment::GetBaseByID(std::string_view id) const {

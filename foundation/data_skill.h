@@ -20,18 +20,18 @@ struct ActiveSkillConfig {
   void CoppyTo(ActiveSkillConfig& other) const { other = *this; }
 
   // The first nine are the values that the nine upgrade keys raise, in their order.
-  int BaseBulletNumb = 1;       ///< Projectiles per shot.
-  float BaseCooldown = 0;       ///< Seconds between uses.
-  float BaseDamage = 0;         ///< Percent of the vehicle's attack dealt by a hit.
-  float BaseBulletSpeed = 0;    ///< World units per second.
-  float BaseAreaScale = 1;      ///< Size factor of the effect.
-  float BaseDuration = 0;       ///< Seconds of a lasting effect.
-  float BaseHitPerSec = 0;      ///< Hits per second of a lasting effect; 0 for a weapon without one.
-  int BaseHitEffect = 0;        ///< Effects that a use makes, as each weapon counts them.
-  float PushBackForce = 0;      ///< Knock-back of a hit.
+  int BaseBulletNumb = 1;     ///< Projectiles per shot.
+  float BaseCooldown = 0;     ///< Seconds between uses.
+  float BaseDamage = 0;       ///< Percent of the vehicle's attack dealt by a hit.
+  float BaseBulletSpeed = 0;  ///< World units per second.
+  float BaseAreaScale = 1;    ///< Size factor of the effect.
+  float BaseDuration = 0;     ///< Seconds of a lasting effect.
+  float BaseHitPerSec = 0;    ///< Hits per second of a lasting effect; 0 for a weapon without one.
+  int BaseHitEffect = 0;      ///< Effects that a use makes, as each weapon counts them.
+  float PushBackForce = 0;    ///< Knock-back of a hit.
   int MaxLevel = 5;
-  int Priority = 0;             ///< Weight in the level-up offers.
-  bool IsFreeToDrop = true;     ///< Level-up offers may bring it as a new weapon.
+  int Priority = 0;          ///< Weight in the level-up offers.
+  bool IsFreeToDrop = true;  ///< Level-up offers may bring it as a new weapon.
 };
 
 struct PassiveSkillConfig {

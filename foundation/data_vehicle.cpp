@@ -21,7 +21,8 @@ void VehicleConfig::Describe(Fields& fields) {
 void DataVehicle::Describe(Fields& fields) {
   RecordChecks::Refuse(fields("VehicleDict", VehicleDict), [this] {
     for (const auto& [type, config] : VehicleDict) {
-      if (config.VehicleType != type) return fmt::format("has {} under {}", EnumName(config.VehicleType), EnumName(type));
+      if (config.VehicleType != type)
+        return fmt::format("has {} under {}", EnumName(config.VehicleType), EnumName(type));
     }
     return RecordChecks::Missing(VehicleDict);
   });
@@ -30,8 +31,8 @@ void DataVehicle::Describe(Fields& fields) {
 
 void DataVehicle::Check(Checks& checks) const {
   // The garage words the unlock conditions with these.
-  for (const std::string_view term : {"desc_condition_count_kill", "desc_condition_count_coin",
-                                      "desc_condition_count_level"}) {
+  for (const std::string_view term :
+       {"desc_condition_count_kill", "desc_condition_count_coin", "desc_condition_count_level"}) {
     checks.NeedsText(term);
   }
   for (const auto& [type, visual] : CarVisualizeDict) checks.NeedsTemplate(visual);

@@ -16,7 +16,9 @@ TEST_F(ConstantTest, FlagsOwnedElsewhereKeepTheirDefaultsUntilTheirOwnersFillThe
   EXPECT_FALSE(Constant::IS_TESTER_ORVELL());
   EXPECT_TRUE(Constant::ACTIVE_CONSENT());
 
-  Constant::Sources().remoteFlag = [](std::string_view key, bool fallback) { return key == "STATIC_JOYSTICK" || !fallback; };
+  Constant::Sources().remoteFlag = [](std::string_view key, bool fallback) {
+    return key == "STATIC_JOYSTICK" || !fallback;
+  };
   Constant::Sources().developerMode = [] { return true; };
   Constant::Sources().storedFlag = [](std::string_view key, bool) { return key != Constant::CONSENT_SETUP; };
   EXPECT_FALSE(Constant::MOVING_JOYSTICK());

@@ -22,9 +22,17 @@ TEST(Helper, UpgradeTextsSplitIntoKeysAndValuesInTheirOrder) {
 
 TEST(Helper, DecimalsReadEitherSeparatorASignAndAnExponent) {
   const std::pair<std::string_view, std::optional<float>> cases[] = {
-      {"2,5", 2.5F}, {" -1.5e1 ", -15.F}, {"+3", 3.F}, {"0.25", 0.25F},
-      {"", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"3o", std::nullopt},
-      {"inf", std::nullopt}, {"1,000.5", std::nullopt}, {"+-1", std::nullopt},
+      {"2,5", 2.5F},
+      {" -1.5e1 ", -15.F},
+      {"+3", 3.F},
+      {"0.25", 0.25F},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"3o", std::nullopt},
+      {"inf", std::nullopt},
+      {"1,000.5", std::nullopt},
+      {"+-1", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Helper::TryParseFloat(text), value) << text;
   EXPECT_EQ(Helper::ParseFloat("2,5"), 2.5F);
@@ -32,8 +40,8 @@ TEST(Helper, DecimalsReadEitherSeparatorASignAndAnExponent) {
 
 TEST(Helper, ClockTextsShowHoursOnlyFromAnHour) {
   const std::pair<double, std::string_view> cases[] = {
-      {-1, ""}, {0, "00:00"}, {59, "00:59"}, {59.9, "00:59"}, {3599, "59:59"},
-      {3600, "01:00:00"}, {3725, "01:02:05"}, {25 * 3600, "01:00:00"},
+      {-1, ""},        {0, "00:00"},       {59, "00:59"},      {59.9, "00:59"},
+      {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}, {25 * 3600, "01:00:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Helper::ConvertTimer(seconds), text) << seconds;
 }
