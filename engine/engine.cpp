@@ -8,8 +8,10 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
+#include "engine/storage/stores.h"
 #include "engine/time/random.h"
 #include "engine/time/running_routine.h"
 #include "engine/time/scheduler.h"
@@ -24,6 +26,7 @@ static_assert(static_cast<float>(kStep) == Time::kStep);
 
 struct ApplicationState {
   EngineSetup setup;
+  Stores* stores = nullptr;
   int pauses = 0;
   int targetFrameRate = 60;
 };
@@ -32,11 +35,13 @@ ApplicationState& State() { return EngineLocal<ApplicationState>(); }
 
 }  // namespace
 
-Engine::Engine(EngineSetup setup) : content(setup.content) {
+Engine::Engine(EngineSetup setup) : content(setup.content), stores(std::make_unique<Stores>(setup.dataFolder)) {
   detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
   Random::Stream() = RandomStream(setup.seed);
   SetUtc(setup.utc);
+  if (setup.content) Textures::Current().UseAtlas(setup.content->Library<SpriteLibrary>().Pages());
   State().setup = std::move(setup);
+  State().stores = stores.get();
 }
 
 Engine::~Engine() {
@@ -75,6 +80,7 @@ void Engine::Frame(double realSeconds) {
   RunningRoutine::Sweep();
   scene.LoadRequested();
   scene.EndFrame();
+  stores->Commit();
 }
 
 void Engine::SetUtc(UtcTime utc) { EngineLocal<Clock>().utc = utc; }
@@ -94,6 +100,9 @@ const Content& Application::GetContent() { return *State().setup.content; }
 const std::string& Application::Translate(std::string_view term) { return GetContent().Translate(term); }
 const std::filesystem::path& Application::DataFolder() { return State().setup.dataFolder; }
 bool Application::IsDeveloper() { return State().setup.developer; }
+Preferences& Application::Encrypted() { return State().stores->Encrypted(); }
+Preferences& Application::Plain() { return State().stores->Plain(); }
+const StoreHealth& Application::SaveHealth() { return State().stores->Health(); }
 
 void Application::Pause() {
   if (++State().pauses == 1) Scene::Current().NotifyPause(true);

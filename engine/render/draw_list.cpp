@@ -79,7 +79,9 @@ void DrawList::PushClip(const Bounds& rect) {
 void DrawList::PopClip() { clipStack.pop_back(); }
 
 void DrawList::Build() {
-  std::ranges::stable_sort(items, [](const Item& a, const Item& b) { return a.key < b.key; });
+  // Ties go by the order of submission; a stable sort would take a buffer every frame.
+  std::ranges::sort(
+      items, [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
   batches.clear();
   builtVertices.clear();
   builtIndices.clear();

@@ -118,5 +118,31 @@ TEST_F(EngineTest, OnlyRealTimeTweensMoveWhileTimeStandsStill) {
   EXPECT_EQ(object.Position().x, 4);
 }
 
+TEST_F(EngineTest, ARecycledObjectDropsWhatItsLastUseStartedAndRunsAgain) {
+  Start("Thing: {Probe: {speed: 1, parts: []}}");
+  SceneObject& object = Spawn("Thing");
+  Probe& probe = *object.Get<Probe>();
+  int fired = 0;
+  probe.disposables.After(1, [&fired] { ++fired; });
+  Tweens::Move(object, Vec2(10, 0), 1);
+  Events::Listen("PING", probe, [&fired] { fired += 100; });
+  const Handle<Probe> held = &probe;
+
+  object.SetActive(false);
+  object.Recycle();
+  object.SetActive(true);
+  Run(2);
+  Events::Emit("PING");
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(object.Position(), Vec2(0));
+  EXPECT_EQ(held.Get(), nullptr);
+
+  probe.disposables.After(1, [&fired] { ++fired; });
+  probe.StartRoutine(probe.Count());
+  Run(1.1);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(probe.count, 3);
+}
+
 }  // namespace
 }  // namespace orvell
