@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/core/engine_local.h"
+#include "engine/storage/preferences.h"
 
 namespace orvell {
 namespace {
@@ -19,10 +20,7 @@ bool RemoteFlag(std::string_view key, bool fallback) {
 
 ConstantSources& Constant::Sources() { return EngineLocal<ConstantSources>(); }
 
-bool Constant::ACTIVE_CONSENT() {
-  const auto read = Sources().storedFlag;
-  return read != nullptr ? read(CONSENT_SETUP, true) : true;
-}
+bool Constant::ACTIVE_CONSENT() { return Application::Encrypted().GetBool(CONSENT_SETUP, true); }
 
 bool Constant::MOVING_JOYSTICK() { return RemoteFlag("MOVING_JOYSTICK", true); }
 

@@ -11,8 +11,6 @@ struct ConstantSources {
   bool (*remoteFlag)(std::string_view key, bool fallback) = nullptr;
   /// The screen manager's developer-mode switch.
   bool (*developerMode)() = nullptr;
-  /// A boolean of the encrypted store.
-  bool (*storedFlag)(std::string_view key, bool fallback) = nullptr;
 };
 
 /// The game's limits, persisted keys, layer names, texts, pseudo-skill keys and event names.

@@ -1,6 +1,7 @@
 #include "foundation/data_zone.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/sprite_library.h"
 #include "foundation/helper.h"
 
 namespace orvell {
@@ -8,6 +9,8 @@ namespace {
 
 /// Zones past the last of `count` start again from the first.
 int InTurn(int zone, int count) { return zone <= count ? zone : (zone - 1) % count + 1; }
+
+std::string Numbered(const std::string& path, int number) { return path + std::to_string(number); }
 
 }  // namespace
 
@@ -20,14 +23,24 @@ void DataZone::Describe(Fields& fields) {
   fields("zoneTimePlay", zoneTimePlay).Positive();
 }
 
+void DataZone::Check(Checks& checks) const {
+  const SpriteLibrary& sprites = checks.content.Library<SpriteLibrary>();
+  for (int ground = 1; ground <= BGCount; ++ground) {
+    const std::string name = Numbered(bgPath, ground);
+    checks.That(sprites.Find(name) != nullptr, "there is no sprite '" + name + "'");
+  }
+}
+
 ZoneConfig DataZone::GetZoneConfig(int zone) const {
   return {.mapIcon = GetMapIcon(zone), .zoneId = zone, .zoneMultiplier = zoneMultiple * static_cast<float>(zone)};
 }
 
-std::string DataZone::GetMapIcon(int zone) const { return bgPath + std::to_string(InTurn(zone, BGCount)); }
+const Sprite* DataZone::GetMapIcon(int zone) const {
+  return Helper::LoadFromPath<Sprite>(Numbered(bgPath, InTurn(zone, BGCount)));
+}
 
 Template<SceneObject> DataZone::GetMapSpawner(int zone) const {
-  return Helper::LoadFromPath<SceneObject>(MapSpawnerPath + std::to_string(InTurn(zone, MapSpawnerCount)));
+  return Helper::LoadFromPath<SceneObject>(Numbered(MapSpawnerPath, InTurn(zone, MapSpawnerCount)));
 }
 
 }  // namespace orvell

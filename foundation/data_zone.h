@@ -6,12 +6,14 @@
 
 namespace orvell {
 
+class Checks;
 class Fields;
+struct Sprite;
 
 /// One zone, made when it is needed.
 struct ZoneConfig {
-  /// The name of the zone's ground sprite.
-  std::string mapIcon;
+  /// The zone's ground.
+  const Sprite* mapIcon = nullptr;
   int zoneId = 1;
   float zoneMultiplier = 1;  ///< Enemy strength factor.
 };
@@ -19,10 +21,11 @@ struct ZoneConfig {
 /// The zones, which are numbered from 1 without end and reuse a few grounds and wave templates in turn.
 struct DataZone {
   void Describe(Fields& fields);
+  void Check(Checks& checks) const;
 
   ZoneConfig GetZoneConfig(int zone) const;
-  /// The name of the zone's ground sprite.
-  std::string GetMapIcon(int zone) const;
+  /// The zone's ground; null when the atlases have none of its name.
+  const Sprite* GetMapIcon(int zone) const;
   /// The zone's wave template; empty when the content has none of that name.
   Template<SceneObject> GetMapSpawner(int zone) const;
 

@@ -12,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
+#include "engine/render/sprite_library.h"
 #include "engine/time/random.h"
 #include "foundation/debug_custom.h"
 #include "foundation/enumerations.h"
@@ -163,10 +164,13 @@ class Helper {
     return parsed.has_value();
   }
 
-  /// The content's template of that name; empty when there is none, or none with a `T`.
+  /// The content's template of that name, empty when there is none or none with a `T`; or for a `Sprite` the sprite of
+  /// that name, null when there is none.
   template <class T>
-  static Template<T> LoadFromPath(std::string_view path) {
-    if constexpr (std::is_same_v<T, SceneObject>) {
+  static auto LoadFromPath(std::string_view path) {
+    if constexpr (std::is_same_v<T, Sprite>) {
+      return Application::GetContent().Library<SpriteLibrary>().Find(path);
+    } else if constexpr (std::is_same_v<T, SceneObject>) {
       return Template<SceneObject>(Application::GetContent().FindTemplate(path));
     } else {
       return Application::GetContent().FindTemplate<T>(path);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/application.h"
+#include "engine/storage/preferences.h"
 #include "tests/support/engine_fixture.h"
 
 namespace orvell {
@@ -20,7 +22,7 @@ TEST_F(ConstantTest, FlagsOwnedElsewhereKeepTheirDefaultsUntilTheirOwnersFillThe
     return key == "STATIC_JOYSTICK" || !fallback;
   };
   Constant::Sources().developerMode = [] { return true; };
-  Constant::Sources().storedFlag = [](std::string_view key, bool) { return key != Constant::CONSENT_SETUP; };
+  Application::Encrypted().SetBool(Constant::CONSENT_SETUP, false);
   EXPECT_FALSE(Constant::MOVING_JOYSTICK());
   EXPECT_TRUE(Constant::STATIC_JOYSTICK());
   EXPECT_TRUE(Constant::IS_TESTER_ORVELL());

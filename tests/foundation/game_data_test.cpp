@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/options.h"
 #include "engine/content/fields.h"
 #include "foundation/data_base_equipment.h"
 #include "foundation/data_global_upgrade.h"
@@ -47,10 +46,12 @@ constexpr std::string_view kProbe =
 
 class GameDataTest : public EngineFixture {
  protected:
+  GameDataTest() { assetFolder = ORVELL_ASSET_DIR; }  // The grounds are the shipped art's.
+
   /// The game's own data and texts.
   static Content::Files Shipped() {
     Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(DefaultOptions().contentFolder)) {
+    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
       if (path.starts_with("data/") || path.starts_with("text/")) files[path] = text;
     }
     return files;
@@ -178,6 +179,7 @@ TEST_F(GameDataTest, BadDataIsRefusedWithItsPlace) {
       {"zone_chest_drop", "  EndlessKey: 1", "  EndlesKey: 1",
        "ZoneChestDropRate:", "'ZoneChestDropRate' has 'EndlesKey', which is no EItemInGame"},
       {"zone_chest_drop", "  Golden: 5", "  # Golden: 5", "RateChestBoss:", "'RateChestBoss' has no Golden"},
+      {"zones", "BGCount: 5", "BGCount: 6", "BGCount: 6", "there is no sprite 'grounds/zone_6'"},
       {"zone_chest_drop", "Wooden: 70\n  Silver: 25\n  Golden: 5", "Wooden: 0\n  Silver: 0\n  Golden: 0",
        "RateChestBoss:", "'RateChestBoss' has no weight above zero"},
   };
@@ -188,6 +190,7 @@ TEST_F(GameDataTest, BadDataIsRefusedWithItsPlace) {
     const std::size_t at = text.find(bad.find);
     ASSERT_NE(at, std::string::npos) << bad.find;
     text.replace(at, bad.find.size(), bad.replace);
+    ASSERT_NE(text.find(bad.where), std::string::npos) << bad.where;
     const long line = std::count(text.begin(), text.begin() + static_cast<long>(text.find(bad.where)), '\n') + 1;
     try {
       Load(files);
@@ -255,13 +258,17 @@ TEST_F(GameDataTest, ZonesTakeTheirGroundsAndWavesInTurn) {
                        .MapSpawnerCount = 5,
                        .MapSpawnerPath = "MapSpawner",
                        .zoneMultiple = 1.5F};
+  const SpriteLibrary& sprites = content->Library<SpriteLibrary>();
   const std::pair<int, int> turns[] = {{1, 1}, {5, 5}, {6, 1}, {10, 5}, {11, 1}};
-  for (const auto& [zone, index] : turns) EXPECT_EQ(zones.GetMapIcon(zone), fmt::format("grounds/zone_{}", index));
+  for (const auto& [zone, index] : turns) {
+    EXPECT_EQ(zones.GetMapIcon(zone), sprites.Find(fmt::format("grounds/zone_{}", index))) << zone;
+  }
 
   const ZoneConfig sixth = zones.GetZoneConfig(6);
   EXPECT_EQ(sixth.zoneId, 6);
   EXPECT_FLOAT_EQ(sixth.zoneMultiplier, 9);
-  EXPECT_EQ(sixth.mapIcon, "grounds/zone_1");
+  EXPECT_EQ(sixth.mapIcon, sprites.Find("grounds/zone_1"));
+  EXPECT_NE(sixth.mapIcon, nullptr);
   EXPECT_EQ(zones.GetMapSpawner(6).Get(), content->FindTemplate("MapSpawner1"));
   EXPECT_EQ(zones.GetMapSpawner(10).Get(), content->FindTemplate("MapSpawner5"));
   EXPECT_FALSE(zones.GetMapSpawner(2));
