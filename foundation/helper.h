@@ -15,7 +15,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/time/random.h"
 #include "foundation/debug_custom.h"
-#include "foundation/enumerations.h"
+#include "foundation/records/enumerations.h"
 
 namespace orvell {
 

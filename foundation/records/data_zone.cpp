@@ -1,4 +1,4 @@
-#include "foundation/data_zone.h"
+#include "foundation/records/data_zone.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite_library.h"

@@ -1,4 +1,4 @@
-#include "foundation/enumerations.h"
+#include "foundation/records/enumerations.h"
 
 #include "engine/content/fields.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/ordered_map.h"
-#include "foundation/enumerations.h"
+#include "foundation/records/enumerations.h"
 
 namespace orvell {
 

@@ -1,9 +1,9 @@
-#include "foundation/data_base_equipment.h"
+#include "foundation/records/data_base_equipment.h"
 
 #include <fmt/core.h>
 
 #include "engine/content/fields.h"
-#include "foundation/record_checks.h"
+#include "foundation/records/record_checks.h"
 
 namespace orvell {
 

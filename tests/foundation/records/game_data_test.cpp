@@ -6,14 +6,15 @@
 #include <set>
 
 #include "engine/content/fields.h"
-#include "foundation/data_base_equipment.h"
-#include "foundation/data_global_upgrade.h"
-#include "foundation/data_skill.h"
-#include "foundation/data_vehicle.h"
-#include "foundation/data_zone.h"
-#include "foundation/data_zone_chest_drop.h"
 #include "foundation/helper.h"
+#include "foundation/records/data_base_equipment.h"
+#include "foundation/records/data_global_upgrade.h"
+#include "foundation/records/data_skill.h"
+#include "foundation/records/data_vehicle.h"
+#include "foundation/records/data_zone.h"
+#include "foundation/records/data_zone_chest_drop.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace orvell {
 namespace {
@@ -192,12 +193,7 @@ TEST_F(GameDataTest, BadDataIsRefusedWithItsPlace) {
     text.replace(at, bad.find.size(), bad.replace);
     ASSERT_NE(text.find(bad.where), std::string::npos) << bad.where;
     const long line = std::count(text.begin(), text.begin() + static_cast<long>(text.find(bad.where)), '\n') + 1;
-    try {
-      Load(files);
-      ADD_FAILURE() << bad.what;
-    } catch (const ContentError& error) {
-      EXPECT_EQ(error.what(), fmt::format("{}:{}: {}", path, line, bad.what));
-    }
+    ExpectError<ContentError>([&] { Load(files); }, fmt::format("{}:{}: {}", path, line, bad.what));
   }
 }
 
@@ -206,13 +202,8 @@ TEST_F(GameDataTest, AMissingTextOfACardIsRefused) {
   std::string& texts = files.at("text/skills.yaml");
   const std::size_t line = texts.find("Kameha_Gun_Evole_desc:");
   texts.erase(line, texts.find('\n', line) - line);
-  try {
-    Load(files);
-    ADD_FAILURE();
-  } catch (const ContentError& error) {
-    // At the record's first entry.
-    EXPECT_STREQ(error.what(), "data/skills.yaml:4: there is no text 'Kameha_Gun_Evole_desc'");
-  }
+  // At the record's first entry.
+  ExpectError<ContentError>([&] { Load(files); }, "data/skills.yaml:4: there is no text 'Kameha_Gun_Evole_desc'");
 }
 
 /// Holds the skills that the reroll offers prefer.

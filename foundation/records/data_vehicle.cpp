@@ -1,9 +1,9 @@
-#include "foundation/data_vehicle.h"
+#include "foundation/records/data_vehicle.h"
 
 #include <fmt/core.h>
 
 #include "engine/content/fields.h"
-#include "foundation/record_checks.h"
+#include "foundation/records/record_checks.h"
 
 namespace orvell {
 

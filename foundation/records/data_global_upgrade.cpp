@@ -1,4 +1,4 @@
-#include "foundation/data_global_upgrade.h"
+#include "foundation/records/data_global_upgrade.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "foundation/data_skill.h"
+#include "foundation/records/data_skill.h"
 
 #include <fmt/core.h>
 
 #include "engine/content/fields.h"
 #include "foundation/helper.h"
-#include "foundation/record_checks.h"
+#include "foundation/records/record_checks.h"
 
 namespace orvell {
 namespace {

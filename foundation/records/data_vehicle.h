@@ -4,7 +4,7 @@
 
 #include "engine/content/term.h"
 #include "engine/core/ordered_map.h"
-#include "foundation/enumerations.h"
+#include "foundation/records/enumerations.h"
 
 namespace orvell {
 
