@@ -60,6 +60,20 @@ std::string LevelUpFault(const OrderedMap<EActiveSkill, ActiveSkillConfig>& conf
   return {};
 }
 
+/// Every evolution there, with a hit rate where the weapon that it grows from has one.
+std::string EvolvedConfigFault(const DataSkill& data) {
+  if (std::string missing = RecordChecks::Missing(data.EvoleSkillConfigData); !missing.empty()) return missing;
+  for (const auto& [evolution, config] : data.EvoleSkillConfigData) {
+    for (const EActiveSkill weapon : WeaponsOf(evolution)) {
+      const ActiveSkillConfig* base = data.ActiveSkillConfigData.Find(weapon);
+      if (base != nullptr && base->BaseHitPerSec > 0 && config.BaseHitPerSec <= 0) {
+        return fmt::format("{} has no hit rate, which {} has", EnumName(evolution), EnumName(weapon));
+      }
+    }
+  }
+  return {};
+}
+
 std::string ConditionFault(const DataSkill& data) {
   if (std::string missing = RecordChecks::Missing(data.EvoleConditionData); !missing.empty()) return missing;
   const auto maxLevelOf = [&data](std::string_view key) {
@@ -176,7 +190,7 @@ void DataSkill::Describe(Fields& fields) {
   using RecordChecks::Refuse;
   // The configurations come first: the checks of the others read them.
   Refuse(fields("ActiveSkillConfigData", ActiveSkillConfigData), [this] { return Missing(ActiveSkillConfigData); });
-  Refuse(fields("EvoleSkillConfigData", EvoleSkillConfigData), [this] { return Missing(EvoleSkillConfigData); });
+  Refuse(fields("EvoleSkillConfigData", EvoleSkillConfigData), [this] { return EvolvedConfigFault(*this); });
   Refuse(fields("PassiveSkillData", PassiveSkillData), [this] { return Missing(PassiveSkillData); });
   Refuse(fields("ActiveSkillLevelUpConfig", ActiveSkillLevelUpConfig),
          [this] { return LevelUpFault(ActiveSkillConfigData, ActiveSkillLevelUpConfig); });

@@ -139,6 +139,8 @@ TEST_F(GameDataTest, BadDataIsRefusedWithItsPlace) {
        "EvoleConditionData:", "'EvoleConditionData' has no Machine_Gun_Evole"},
       {"skills", "Rocket_Gun: {BaseBulletNumb: 1, BaseCooldown: 2,", "Rocket_Gun: {BaseBulletNumb: 1, BaseCooldown: 0,",
        "  Rocket_Gun: {BaseBulletNumb", "'BaseCooldown' must be positive"},
+      {"skills", "BaseHitPerSec: 8.75", "BaseHitPerSec: 0",
+       "EvoleSkillConfigData:", "'EvoleSkillConfigData' Kameha_Gun_Evole has no hit rate, which Kameha_Gun has"},
       {"skills", machineGun5, "",
        "ActiveSkillLevelUpConfig:", "'ActiveSkillLevelUpConfig' Machine_Gun has no text for level 5"},
       {"skills", R"(Rocket_Gun: {2: "{Increase_Damage:30}")", R"(Rocket_Gun: {2: "{Increase_Damage30}")",
