@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/textures.h"
@@ -14,6 +15,12 @@ WindowDisplay::WindowDisplay(const WindowOptions& options) {
   // SDL turns SIGINT and SIGTERM into a quit event, which `PumpEvents` notes.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(fmt::format("cannot open a window, as no display can be reached: {}", SDL_GetError()));
+  }
+  // With no display SDL falls back to drawing nowhere, unless that was asked for by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot open a window, as no display can be reached: set DISPLAY or WAYLAND_DISPLAY");
   }
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
