@@ -6,6 +6,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/physics/contacts.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
 #include "engine/time/random.h"
@@ -57,13 +58,20 @@ void Engine::Frame(double realSeconds) {
   RunSteps();
   clock.delta = static_cast<float>(seconds);
 
+  // Each pass may move things, so the first query of the next looks afresh.
   Scene& scene = Scene::Current();
+  Contacts& contacts = Contacts::Current();
+  contacts.SceneMoved();
   scene.Run(Phase::Frame);
+  contacts.SceneMoved();
   EngineLocal<Scheduler>().RunFrame();
   EngineLocal<TweenPlayer>().Advance();
+  contacts.SceneMoved();
   scene.Run(Phase::Animate);
+  contacts.SceneMoved();
   scene.Run(Phase::LateFrame);
 
+  contacts.SceneMoved();
   EngineLocal<Scheduler>().RunFrameEnd();
   RunningRoutine::Sweep();
   scene.LoadRequested();
@@ -77,8 +85,10 @@ void Engine::RunSteps() {
   clock.delta = Time::kStep;
   for (; clock.unstepped >= kStep - 1e-9; clock.unstepped -= kStep) {
     StepMotion::BeforeStep();
+    Contacts::Current().SceneMoved();
     Scene::Current().Run(Phase::Step);
     EngineLocal<Scheduler>().RunStep();
+    Contacts::Current().Step();
   }
   StepMotion::AfterSteps(static_cast<float>(clock.unstepped / kStep));
 }

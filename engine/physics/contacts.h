@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/engine_local.h"
+#include "engine/core/handle.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/shape.h"
+#include "engine/physics/uniform_grid.h"
+
+namespace orvell {
+
+class Collider;
+class Component;
+
+/// Finds what the running colliders touch, keeps crowds apart and answers overlap queries, on one uniform grid.
+/// Once warm it allocates nothing.
+///
+/// Colliders on the layers that the content lists under `crowdedLayers` are bodies of a crowd: each physics step they
+/// push each other apart, whatever layers they meet, as circles of their radius (a box, of half its shorter side).
+/// The push moves the object that carries the collider, so a body's collider belongs on its top object.
+class Contacts {
+ public:
+  static Contacts& Current() { return EngineLocal<Contacts>(); }
+
+  /// Keeps crowds apart, then tells colliders what they touch. Runs after the callbacks of each physics step.
+  void Step();
+  /// Something may have moved since the last query: the next one looks at the scene afresh.
+  void SceneMoved() { stale = true; }
+
+  // The running colliders on `mask` that overlap the outline go into `found`, which is cleared first; the same scene
+  // gives the same order. A vector kept by the caller makes this allocate nothing once warm.
+  static void InCircle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider*>& found);
+  static void InBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask, std::vector<Collider*>& found);
+  /// Any one of them, or null.
+  static Collider* AnyInCircle(Vec2 centre, float radius, LayerMask mask);
+
+ private:
+  friend class Collider;
+
+  struct Body {
+    Collider* collider = nullptr;  ///< Null while the slot is free.
+    Shape shape;
+    Bounds reach;        ///< Around the shape and, for a swept one, its way since the last step.
+    Vec2 previous{0};    ///< The centre at the last step.
+    Vec2 motion{0};      ///< Since the last step, for a swept one.
+    std::uint32_t bit = 0;
+    std::uint32_t meets = 0;  ///< The layers that it makes contact with.
+  };
+
+  struct CrowdMember {
+    std::uint32_t slot;
+    float radius;
+    Vec2 start;
+    Vec2 at;
+  };
+
+  struct Touch {
+    std::uint64_t key;  ///< Both slots, the lower one high.
+    Handle<Collider> a;
+    Handle<Collider> b;
+    /// For an exit: a collider destroyed during this step is still there to be named until the frame ends.
+    Collider* lastA;
+    Collider* lastB;
+    bool toldA = false;  ///< Whether that side has heard of the enter, and so must hear of the exit.
+    bool toldB = false;
+    bool live = true;
+  };
+
+  enum class Event : std::uint8_t { Enter, Stay, Exit };
+
+  struct Pending {
+    Event event;
+    std::uint32_t touch;  ///< Into `touching`, or for an exit into `ended`.
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+  void Refresh();
+  void Separate();
+  void FindTouches();
+  void Merge();
+  void Dispatch();
+  void Tidy();
+  /// Ready for queries: every running collider in the grid where it stands now.
+  void Freshen();
+  template <class Visit>
+  void Overlapping(const Shape& shape, LayerMask mask, Visit visit);
+
+  std::vector<Body> bodies;
+  std::vector<std::uint32_t> vacant;
+  UniformGrid grid{kCellSize};
+  bool stale = true;
+  int telling = 0;  ///< While above zero, ended touches stay in the list, marked.
+  std::vector<CrowdMember> crowd;
+  std::vector<std::uint64_t> found;
+  std::vector<Touch> touching;  ///< Sorted by key.
+  std::vector<Touch> next;
+  std::vector<Touch> ended;
+  std::vector<Pending> pending;
+
+  /// About twice the diameter of an enemy: the cells of a crowd hold a few bodies each.
+  static constexpr float kCellSize = 1.0F;
+};
+
+}  // namespace orvell
