@@ -1,6 +1,7 @@
 #include "engine/physics/contacts.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/application.h"
 #include "engine/content/content.h"
@@ -13,7 +14,7 @@ namespace {
 /// push of the outer bodies deeper in, and a crowd that walks at one point packs less.
 constexpr int kCrowdPasses = 3;
 /// The share of an overlap that one pass takes out. All of it would overshoot where three bodies meet.
-constexpr float kCrowdStiffness = 0.6F;
+constexpr float kCrowdStiffness = 1.0F;
 /// How far a query's grid may lag behind bodies that moved since it was made, in units.
 constexpr float kQuerySlack = 0.25F;
 
@@ -53,7 +54,7 @@ void Contacts::Add(Collider& collider) {
   Body& body = bodies[collider.slot];
   body = {.collider = &collider, .shape = collider.WorldShape()};
   body.previous = body.shape.centre;
-  stale = true;
+  freshLayers = 0;
 }
 
 void Contacts::Remove(Collider& collider) {
@@ -62,7 +63,7 @@ void Contacts::Remove(Collider& collider) {
   collider.slot = -1;
   bodies[slot] = {};
   vacant.push_back(slot);
-  stale = true;
+  freshLayers = 0;
   // Ended first, then told: what the calls do may change the list.
   ++telling;
   for (std::size_t i = 0; i < touching.size(); ++i) {
@@ -85,7 +86,7 @@ void Contacts::Step() {
   Merge();
   for (Body& body : bodies) body.previous = body.shape.centre;
   Dispatch();
-  stale = true;
+  freshLayers = 0;
 }
 
 void Contacts::Refresh() {
@@ -115,25 +116,31 @@ void Contacts::Separate() {
   }
   if (crowd.size() < 2) return;
 
-  grid.Clear();
-  for (std::uint32_t i = 0; i < crowd.size(); ++i) grid.Insert({crowd[i].at, crowd[i].at}, i);
-  grid.Build();
-  // A pass moves a body by at most its overlaps, so the grid of where they began still finds all its neighbours.
-  const float reach = 2 * widest * (1 + kCrowdPasses * kCrowdStiffness);
+  // Pairs near enough to meet in this step's passes, found once; the passes then go over them alone.
+  const float near = 2 * widest + widest * 0.5F;
+  crowdGrid.Clear(near);
+  for (std::uint32_t i = 0; i < crowd.size(); ++i) crowdGrid.Insert({crowd[i].at, crowd[i].at}, i);
+  crowdGrid.Build();
+  neighbours.clear();
+  crowdGrid.ForEachNearPair([&](std::uint32_t i, std::uint32_t j) {
+    const CrowdMember& a = crowd[i];
+    const CrowdMember& b = crowd[j];
+    if (LengthSquared(b.at - a.at) < near * near &&
+        &bodies[a.slot].collider->Object() != &bodies[b.slot].collider->Object()) {
+      neighbours.emplace_back(i, j);
+    }
+  });
   for (int pass = 0; pass < kCrowdPasses; ++pass) {
-    for (std::uint32_t i = 0; i < crowd.size(); ++i) {
-      grid.Query({crowd[i].at - reach, crowd[i].at + reach}, [&](std::uint32_t j) {
-        if (j <= i) return;
-        CrowdMember& a = crowd[i];
-        CrowdMember& b = crowd[j];
-        const float apart = a.radius + b.radius;
-        if (LengthSquared(b.at - a.at) >= apart * apart) return;
-        if (&bodies[a.slot].collider->Object() == &bodies[b.slot].collider->Object()) return;
-        const Vec2 direction = Away(a.at, b.at, a.slot + b.slot);
-        const float push = (apart - Distance(a.at, b.at)) * kCrowdStiffness * 0.5F;
-        a.at -= direction * push;
-        b.at += direction * push;
-      });
+    for (const auto& [i, j] : neighbours) {
+      CrowdMember& a = crowd[i];
+      CrowdMember& b = crowd[j];
+      const float apart = a.radius + b.radius;
+      const float squared = LengthSquared(b.at - a.at);
+      if (squared >= apart * apart) continue;
+      const Vec2 direction = Away(a.at, b.at, a.slot + b.slot);
+      const float push = (apart - std::sqrt(squared)) * kCrowdStiffness * 0.5F;
+      a.at -= direction * push;
+      b.at += direction * push;
     }
   }
   for (const CrowdMember& member : crowd) {
@@ -147,27 +154,43 @@ void Contacts::Separate() {
 }
 
 void Contacts::FindTouches() {
-  grid.Clear();
+  for (auto& group : layers) group.clear();
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     Body& body = bodies[slot];
     if (body.collider == nullptr || body.meets == 0) continue;
     body.motion = body.collider->swept ? body.shape.centre - body.previous : Vec2(0);
     const Bounds now = body.shape.Extent();
     body.reach = Joined(now, {now.min - body.motion, now.max - body.motion});
-    grid.Insert(body.reach, slot);
+    layers[std::countr_zero(body.bit)].push_back(slot);
   }
-  grid.Build();
-  stale = true;
 
+  // Layer by layer, the fewer search the grid of the more: a few shots through a crowd are a few searches.
+  const Content& content = Application::GetContent();
+  std::uint32_t built = 0;
   found.clear();
-  for (std::uint32_t i = 0; i < bodies.size(); ++i) {
-    const Body& a = bodies[i];
-    if (a.collider == nullptr || a.meets == 0) continue;
-    grid.Query(a.reach, [&](std::uint32_t j) {
-      const Body& b = bodies[j];
-      if (j <= i || (a.meets & b.bit) == 0 || &a.collider->Object() == &b.collider->Object()) return;
-      if (a.reach.Overlaps(b.reach) && a.shape.Meets(b.shape, a.motion - b.motion)) found.push_back(KeyOf(i, j));
-    });
+  for (int a = 0; a < 32; ++a) {
+    for (int b = a; b < 32 && !layers[a].empty(); ++b) {
+      if (layers[b].empty() || (content.ContactsOf(a) & 1U << b) == 0) continue;
+      const int searched = layers[a].size() > layers[b].size() ? a : b;
+      const int searching = searched == a ? b : a;
+      UniformGrid& layerGrid = layerGrids[searched];
+      if ((built & 1U << searched) == 0) {
+        built |= 1U << searched;
+        layerGrid.Clear(kCellSize);
+        for (const std::uint32_t slot : layers[searched]) layerGrid.Insert(bodies[slot].reach, slot);
+        layerGrid.Build();
+      }
+      for (const std::uint32_t i : layers[searching]) {
+        const Body& one = bodies[i];
+        layerGrid.Query(one.reach, [&](std::uint32_t j) {
+          const Body& other = bodies[j];
+          if ((a == b && j <= i) || &one.collider->Object() == &other.collider->Object()) return;
+          if (one.reach.Overlaps(other.reach) && one.shape.Meets(other.shape, one.motion - other.motion)) {
+            found.push_back(KeyOf(i, j));
+          }
+        });
+      }
+    }
   }
   std::ranges::sort(found);
 }
@@ -229,27 +252,33 @@ void Contacts::Tidy() {
   if (telling == 0) std::erase_if(touching, [](const Touch& touch) { return !touch.live; });
 }
 
-void Contacts::Freshen() {
-  if (!stale) return;
-  stale = false;
-  grid.Clear();
+UniformGrid& Contacts::Freshen(int layer) {
+  UniformGrid& layerGrid = layerGrids[layer];
+  if ((freshLayers & 1U << layer) != 0) return layerGrid;
+  freshLayers |= 1U << layer;
+  layerGrid.Clear(kCellSize);
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     Body& body = bodies[slot];
-    if (body.collider == nullptr) continue;
+    if (body.collider == nullptr || body.collider->Object().layer != layer) continue;
     body.shape = body.collider->WorldShape();
-    grid.Insert(Widened(body.shape.Extent(), kQuerySlack), slot);
+    layerGrid.Insert(Widened(body.shape.Extent(), kQuerySlack), slot);
   }
-  grid.Build();
+  layerGrid.Build();
+  return layerGrid;
 }
 
 template <class Visit>
 void Contacts::Overlapping(const Shape& shape, LayerMask mask, Visit visit) {
-  Freshen();
-  grid.Query(shape.Extent(), [&](std::uint32_t slot) {
-    Collider* collider = bodies[slot].collider;
-    if (collider == nullptr || !mask.Has(collider->Object().layer)) return;
-    if (collider->WorldShape().Meets(shape)) visit(*collider);
-  });
+  const Bounds extent = shape.Extent();
+  for (std::uint32_t left = mask.bits; left != 0; left &= left - 1) {
+    Freshen(std::countr_zero(left)).Query(extent, [&](std::uint32_t slot) {
+      const Body& body = bodies[slot];
+      // Cheap first: the grid may hold it where it stood a little while ago.
+      if (body.collider == nullptr || !Widened(body.shape.Extent(), kQuerySlack).Overlaps(extent)) return;
+      if (!mask.Has(body.collider->Object().layer)) return;
+      if (body.collider->WorldShape().Meets(shape)) visit(*body.collider);
+    });
+  }
 }
 
 void Contacts::InCircle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider*>& found) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,7 @@ class Contacts {
   /// Keeps crowds apart, then tells colliders what they touch. Runs after the callbacks of each physics step.
   void Step();
   /// Something may have moved since the last query: the next one looks at the scene afresh.
-  void SceneMoved() { stale = true; }
+  void SceneMoved() { freshLayers = 0; }
 
   // The running colliders on `mask` that overlap the outline go into `found`, which is cleared first; the same scene
   // gives the same order. A vector kept by the caller makes this allocate nothing once warm.
@@ -84,17 +85,22 @@ class Contacts {
   void Merge();
   void Dispatch();
   void Tidy();
-  /// Ready for queries: every running collider in the grid where it stands now.
-  void Freshen();
+  /// Ready for queries: the grid of the layer holds its running colliders where they stand now.
+  UniformGrid& Freshen(int layer);
   template <class Visit>
   void Overlapping(const Shape& shape, LayerMask mask, Visit visit);
 
   std::vector<Body> bodies;
   std::vector<std::uint32_t> vacant;
-  UniformGrid grid{kCellSize};
-  bool stale = true;
+  UniformGrid crowdGrid;
+  /// By layer, the colliders that make any contact.
+  std::array<std::vector<std::uint32_t>, 32> layers;
+  /// By layer: in a step, of the colliders that make contact, with their ways; between, of all, for queries.
+  std::array<UniformGrid, 32> layerGrids;
+  std::uint32_t freshLayers = 0;  ///< Whose grids serve queries.
   int telling = 0;  ///< While above zero, ended touches stay in the list, marked.
   std::vector<CrowdMember> crowd;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> neighbours;  ///< Into `crowd`.
   std::vector<std::uint64_t> found;
   std::vector<Touch> touching;  ///< Sorted by key.
   std::vector<Touch> next;

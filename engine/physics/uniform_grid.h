@@ -1,23 +1,28 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
 
 namespace orvell {
 
-/// Square cells over the whole plane, hashed into buckets, holding items by the rectangles they cover. It keeps its
+/// Square cells holding items by the rectangles that they cover. Where the items lie close together, as a crowd does,
+/// the cells are an array over their extent; where they lie far apart, cells are hashed into buckets. It keeps its
 /// memory from one build to the next, so that a warm grid allocates nothing.
 class UniformGrid {
  public:
-  explicit UniformGrid(float cellSize) : cellSize(cellSize) {}
+  explicit UniformGrid(float cellSize = 1) : cellSize(cellSize) {}
 
-  void Clear();
+  /// Empties it, and takes the cell size for the next inserts.
+  void Clear(float newCellSize);
+  void Clear() { Clear(cellSize); }
   /// `item` is a small whole number, such as an index.
   void Insert(const Bounds& bounds, std::uint32_t item);
-  /// Sorts what was inserted into its buckets; queries see it from now on.
+  /// Sorts what was inserted into its cells; queries see it from now on.
   void Build();
 
   /// Each item whose cells meet those of `bounds`, once, and perhaps some whose do not.
@@ -33,9 +38,22 @@ class UniformGrid {
       visit(item);
     };
     for (const std::uint32_t item : oversized) offer(item);
-    const Cells cells = CellsOf(bounds);
+    Cells cells = CellsOf(bounds);
     if (cells.Count() > kMostCells) {
       for (const Entry& entry : sorted) offer(entry.item);
+      return;
+    }
+    if (dense) {
+      cells = {std::max(cells.x0, extent.x0), std::max(cells.y0, extent.y0), std::min(cells.x1, extent.x1),
+               std::min(cells.y1, extent.y1)};
+      if (cells.x0 > cells.x1) return;
+      const int width = extent.x1 - extent.x0 + 1;
+      for (int y = cells.y0; y <= cells.y1; ++y) {
+        const int row = (y - extent.y0) * width - extent.x0;
+        for (std::uint32_t i = starts[row + cells.x0], end = starts[row + cells.x1 + 1]; i < end; ++i) {
+          offer(sorted[i].item);
+        }
+      }
       return;
     }
     for (int y = cells.y0; y <= cells.y1; ++y) {
@@ -43,6 +61,30 @@ class UniformGrid {
         const std::uint32_t bucket = BucketOf(x, y);
         for (std::uint32_t i = starts[bucket], end = starts[bucket + 1]; i < end; ++i) {
           if (sorted[i].x == x && sorted[i].y == y) offer(sorted[i].item);
+        }
+      }
+    }
+  }
+
+  /// Each pair of items in one cell or in two that touch, once. For items inserted as points, with cells at least as
+  /// wide as the reach that matters, that is every pair within reach.
+  template <class Visit>
+  void ForEachNearPair(Visit visit) const {
+    for (std::uint32_t slot = 0; slot + 1 < starts.size(); ++slot) {
+      for (std::uint32_t i = starts[slot], end = starts[slot + 1]; i < end; ++i) {
+        const Entry& one = sorted[i];
+        for (std::uint32_t j = i + 1; j < end; ++j) {
+          if (sorted[j].x == one.x && sorted[j].y == one.y) visit(one.item, sorted[j].item);
+        }
+        // Half of the neighbours, so that each pair of cells comes up once.
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 1}, std::pair{0, 1}, std::pair{1, 1}}) {
+          const int x = one.x + dx;
+          const int y = one.y + dy;
+          if (dense && (x < extent.x0 || x > extent.x1 || y > extent.y1)) continue;
+          const std::uint32_t other = dense ? SlotOf({x, y, 0}) : BucketOf(x, y);
+          for (std::uint32_t k = starts[other], stop = starts[other + 1]; k < stop; ++k) {
+            if (sorted[k].x == x && sorted[k].y == y) visit(one.item, sorted[k].item);
+          }
         }
       }
     }
@@ -69,13 +111,24 @@ class UniformGrid {
   }
 
   std::uint32_t BucketOf(int x, int y) const {
-    return ((static_cast<std::uint32_t>(x) * 73856093U) ^ (static_cast<std::uint32_t>(y) * 19349663U)) & bucketMask;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ static_cast<std::uint32_t>(y) * 0x85EBCA77U;
+    h ^= h >> 15;
+    return h & bucketMask;
+  }
+
+  std::uint32_t SlotOf(const Entry& entry) const {
+    return dense ? static_cast<std::uint32_t>((entry.y - extent.y0) * (extent.x1 - extent.x0 + 1) +
+                                              (entry.x - extent.x0))
+                 : BucketOf(entry.x, entry.y);
   }
 
   float cellSize;
   std::vector<Entry> pending;
   std::vector<Entry> sorted;
-  std::vector<std::uint32_t> starts{0, 0};  ///< Where each bucket begins in `sorted`, and where the last ends.
+  /// Where each cell or bucket begins in `sorted`, and where the last ends.
+  std::vector<std::uint32_t> starts{0, 0};
+  bool dense = false;
+  Cells extent{0, 0, -1, -1};  ///< Of the cells in use.
   std::uint32_t bucketMask = 0;
   std::vector<std::uint32_t> oversized;
   std::vector<std::uint32_t> seen;  ///< By item: the query that last offered it.
