@@ -13,7 +13,7 @@ namespace {
 /// How many times a step goes over a crowd. Each pass takes out a share of every overlap, so more passes carry the
 /// push of the outer bodies deeper in, and a crowd that walks at one point packs less.
 constexpr int kCrowdPasses = 3;
-/// The share of an overlap that one pass takes out. All of it would overshoot where three bodies meet.
+/// The share of an overlap that one pass takes out: all of it, as the passes go one pair after another.
 constexpr float kCrowdStiffness = 1.0F;
 /// How far a query's grid may lag behind bodies that moved since it was made, in units.
 constexpr float kQuerySlack = 0.25F;
@@ -21,6 +21,11 @@ constexpr float kQuerySlack = 0.25F;
 Bounds Widened(const Bounds& bounds, float by) { return {bounds.min - by, bounds.max + by}; }
 
 Bounds Joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+bool IsWithin(const Bounds& inner, const Bounds& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
 
 std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
   return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
@@ -35,13 +40,6 @@ void Tell(Collider& self, Collider& other, void (Component::*hook)(Collider&)) {
   }
 }
 
-/// Apart from each other, with a way out for two that stand on the same spot.
-Vec2 Away(Vec2 from, Vec2 to, std::uint32_t seed) {
-  const Vec2 d = to - from;
-  const float length = Length(d);
-  return length > 1e-6F ? d / length : DirectionOf(static_cast<float>(seed) * 137.508F);
-}
-
 }  // namespace
 
 void Contacts::Add(Collider& collider) {
@@ -54,16 +52,23 @@ void Contacts::Add(Collider& collider) {
   Body& body = bodies[collider.slot];
   body = {.collider = &collider, .shape = collider.WorldShape()};
   body.previous = body.shape.centre;
-  freshLayers = 0;
+  Forget(collider.Object().layer);
+}
+
+void Contacts::Forget(int layer) {
+  if (layer < 0 || layer >= 32) return;
+  holding &= ~(1U << layer);
+  freshLayers &= ~(1U << layer);
 }
 
 void Contacts::Remove(Collider& collider) {
   if (collider.slot < 0) return;
   const auto slot = static_cast<std::uint32_t>(collider.slot);
   collider.slot = -1;
+  Forget(std::countr_zero(bodies[slot].bit));
+  Forget(collider.Object().layer);
   bodies[slot] = {};
   vacant.push_back(slot);
-  freshLayers = 0;
   // Ended first, then told: what the calls do may change the list.
   ++telling;
   for (std::size_t i = 0; i < touching.size(); ++i) {
@@ -111,7 +116,7 @@ void Contacts::Separate() {
     if (body.collider == nullptr || (body.bit & crowded) == 0) continue;
     const Shape& shape = body.shape;
     const float radius = shape.kind == Shape::Kind::Circle ? shape.radius : std::min(shape.halfSize.x, shape.halfSize.y);
-    crowd.push_back({slot, radius, shape.centre, shape.centre});
+    crowd.push_back({slot, &body.collider->Object(), radius, shape.centre, shape.centre});
     widest = std::max(widest, radius);
   }
   if (crowd.size() < 2) return;
@@ -125,8 +130,7 @@ void Contacts::Separate() {
   crowdGrid.ForEachNearPair([&](std::uint32_t i, std::uint32_t j) {
     const CrowdMember& a = crowd[i];
     const CrowdMember& b = crowd[j];
-    if (LengthSquared(b.at - a.at) < near * near &&
-        &bodies[a.slot].collider->Object() != &bodies[b.slot].collider->Object()) {
+    if (LengthSquared(b.at - a.at) < near * near && a.object != b.object) {
       neighbours.emplace_back(i, j);
     }
   });
@@ -135,10 +139,13 @@ void Contacts::Separate() {
       CrowdMember& a = crowd[i];
       CrowdMember& b = crowd[j];
       const float apart = a.radius + b.radius;
-      const float squared = LengthSquared(b.at - a.at);
+      const Vec2 d = b.at - a.at;
+      const float squared = LengthSquared(d);
       if (squared >= apart * apart) continue;
-      const Vec2 direction = Away(a.at, b.at, a.slot + b.slot);
-      const float push = (apart - std::sqrt(squared)) * kCrowdStiffness * 0.5F;
+      const float distance = std::sqrt(squared);
+      // Two on one spot part in a direction of their own.
+      const Vec2 direction = distance > 1e-6F ? d / distance : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
+      const float push = (apart - distance) * kCrowdStiffness * 0.5F;
       a.at -= direction * push;
       b.at += direction * push;
     }
@@ -155,6 +162,7 @@ void Contacts::Separate() {
 
 void Contacts::FindTouches() {
   for (auto& group : layers) group.clear();
+  holding = 0;
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     Body& body = bodies[slot];
     if (body.collider == nullptr || body.meets == 0) continue;
@@ -173,12 +181,17 @@ void Contacts::FindTouches() {
       if (layers[b].empty() || (content.ContactsOf(a) & 1U << b) == 0) continue;
       const int searched = layers[a].size() > layers[b].size() ? a : b;
       const int searching = searched == a ? b : a;
-      UniformGrid& layerGrid = layerGrids[searched];
+      LayerGrid& layerGrid = layerGrids[searched];
       if ((built & 1U << searched) == 0) {
+        // With room to move, so that it serves the queries of the next step too.
         built |= 1U << searched;
-        layerGrid.Clear(kCellSize);
-        for (const std::uint32_t slot : layers[searched]) layerGrid.Insert(bodies[slot].reach, slot);
-        layerGrid.Build();
+        holding |= 1U << searched;
+        layerGrid.Clear();
+        for (const std::uint32_t slot : layers[searched]) {
+          bodies[slot].gridBounds = Widened(bodies[slot].reach, kQuerySlack);
+          layerGrid.Put(bodies[slot].gridBounds, slot);
+        }
+        layerGrid.grid.Build();
       }
       for (const std::uint32_t i : layers[searching]) {
         const Body& one = bodies[i];
@@ -252,18 +265,29 @@ void Contacts::Tidy() {
   if (telling == 0) std::erase_if(touching, [](const Touch& touch) { return !touch.live; });
 }
 
-UniformGrid& Contacts::Freshen(int layer) {
-  UniformGrid& layerGrid = layerGrids[layer];
-  if ((freshLayers & 1U << layer) != 0) return layerGrid;
-  freshLayers |= 1U << layer;
-  layerGrid.Clear(kCellSize);
+Contacts::LayerGrid& Contacts::Freshen(int layer) {
+  LayerGrid& layerGrid = layerGrids[layer];
+  const std::uint32_t bit = 1U << layer;
+  if ((freshLayers & bit) != 0) return layerGrid;
+  freshLayers |= bit;
+  // Most often all are still within the room that the grid gave them, and it serves as it is.
+  bool holds = (holding & bit) != 0;
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     Body& body = bodies[slot];
     if (body.collider == nullptr || body.collider->Object().layer != layer) continue;
     body.shape = body.collider->WorldShape();
-    layerGrid.Insert(Widened(body.shape.Extent(), kQuerySlack), slot);
+    holds = holds && IsWithin(body.shape.Extent(), body.gridBounds);
   }
-  layerGrid.Build();
+  if (holds) return layerGrid;
+  holding |= bit;
+  layerGrid.Clear();
+  for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
+    Body& body = bodies[slot];
+    if (body.collider == nullptr || body.collider->Object().layer != layer) continue;
+    body.gridBounds = Widened(body.shape.Extent(), kQuerySlack);
+    layerGrid.Put(body.gridBounds, slot);
+  }
+  layerGrid.grid.Build();
   return layerGrid;
 }
 
@@ -274,7 +298,7 @@ void Contacts::Overlapping(const Shape& shape, LayerMask mask, Visit visit) {
     Freshen(std::countr_zero(left)).Query(extent, [&](std::uint32_t slot) {
       const Body& body = bodies[slot];
       // Cheap first: the grid may hold it where it stood a little while ago.
-      if (body.collider == nullptr || !Widened(body.shape.Extent(), kQuerySlack).Overlaps(extent)) return;
+      if (body.collider == nullptr || !body.gridBounds.Overlaps(extent)) return;
       if (!mask.Has(body.collider->Object().layer)) return;
       if (body.collider->WorldShape().Meets(shape)) visit(*body.collider);
     });

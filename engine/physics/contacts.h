@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,7 @@ namespace orvell {
 
 class Collider;
 class Component;
+class SceneObject;
 
 /// Finds what the running colliders touch, keeps crowds apart and answers overlap queries, on one uniform grid.
 /// Once warm it allocates nothing.
@@ -44,6 +46,7 @@ class Contacts {
     Collider* collider = nullptr;  ///< Null while the slot is free.
     Shape shape;
     Bounds reach;        ///< Around the shape and, for a swept one, its way since the last step.
+    Bounds gridBounds;   ///< Where its layer's grid holds it.
     Vec2 previous{0};    ///< The centre at the last step.
     Vec2 motion{0};      ///< Since the last step, for a swept one.
     std::uint32_t bit = 0;
@@ -52,6 +55,7 @@ class Contacts {
 
   struct CrowdMember {
     std::uint32_t slot;
+    const SceneObject* object;
     float radius;
     Vec2 start;
     Vec2 at;
@@ -67,6 +71,31 @@ class Contacts {
     bool toldA = false;  ///< Whether that side has heard of the enter, and so must hear of the exit.
     bool toldB = false;
     bool live = true;
+  };
+
+  /// Small colliders stand in the cell of their centre, and a search reaches out by the largest of them; others
+  /// stand in all the cells that they cover. A crowd then fills each cell once, not four times over.
+  struct LayerGrid {
+    void Clear() {
+      grid.Clear(kCellSize);
+      reach = 0;
+    }
+    void Put(const Bounds& bounds, std::uint32_t slot) {
+      const Vec2 half = bounds.Size() * 0.5F;
+      if (std::max(half.x, half.y) > kCellSize * 0.5F) {
+        grid.Insert(bounds, slot);
+      } else {
+        reach = std::max({reach, half.x, half.y});
+        grid.Insert({bounds.Centre(), bounds.Centre()}, slot);
+      }
+    }
+    template <class Visit>
+    void Query(const Bounds& bounds, Visit visit) {
+      grid.Query({bounds.min - reach, bounds.max + reach}, visit);
+    }
+
+    UniformGrid grid;
+    float reach = 0;
   };
 
   enum class Event : std::uint8_t { Enter, Stay, Exit };
@@ -86,7 +115,8 @@ class Contacts {
   void Dispatch();
   void Tidy();
   /// Ready for queries: the grid of the layer holds its running colliders where they stand now.
-  UniformGrid& Freshen(int layer);
+  LayerGrid& Freshen(int layer);
+  void Forget(int layer);
   template <class Visit>
   void Overlapping(const Shape& shape, LayerMask mask, Visit visit);
 
@@ -96,8 +126,9 @@ class Contacts {
   /// By layer, the colliders that make any contact.
   std::array<std::vector<std::uint32_t>, 32> layers;
   /// By layer: in a step, of the colliders that make contact, with their ways; between, of all, for queries.
-  std::array<UniformGrid, 32> layerGrids;
-  std::uint32_t freshLayers = 0;  ///< Whose grids serve queries.
+  std::array<LayerGrid, 32> layerGrids;
+  std::uint32_t holding = 0;      ///< Layers whose grids hold all their running colliders, if perhaps not where they are.
+  std::uint32_t freshLayers = 0;  ///< Layers whose grids hold their colliders where they are now.
   int telling = 0;  ///< While above zero, ended touches stay in the list, marked.
   std::vector<CrowdMember> crowd;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> neighbours;  ///< Into `crowd`.
