@@ -126,6 +126,7 @@ void Contacts::Separate() {
   crowdGrid.Clear(near);
   for (std::uint32_t i = 0; i < crowd.size(); ++i) crowdGrid.Insert({crowd[i].at, crowd[i].at}, i);
   crowdGrid.Build();
+ 
   neighbours.clear();
   crowdGrid.ForEachNearPair([&](std::uint32_t i, std::uint32_t j) {
     const CrowdMember& a = crowd[i];
@@ -134,6 +135,7 @@ void Contacts::Separate() {
       neighbours.emplace_back(i, j);
     }
   });
+ 
   for (int pass = 0; pass < kCrowdPasses; ++pass) {
     for (const auto& [i, j] : neighbours) {
       CrowdMember& a = crowd[i];
@@ -150,6 +152,7 @@ void Contacts::Separate() {
       b.at += direction * push;
     }
   }
+ 
   for (const CrowdMember& member : crowd) {
     const Vec2 moved = member.at - member.start;
     if (moved == Vec2(0)) continue;
@@ -158,6 +161,7 @@ void Contacts::Separate() {
     object.SetPosition(object.Position() + moved);
     body.shape.centre += moved;
   }
+ 
 }
 
 void Contacts::FindTouches() {
@@ -189,23 +193,27 @@ void Contacts::FindTouches() {
         layerGrid.Clear();
         for (const std::uint32_t slot : layers[searched]) {
           bodies[slot].gridBounds = Widened(bodies[slot].reach, kQuerySlack);
-          layerGrid.Put(bodies[slot].gridBounds, slot);
+          layerGrid.Put(bodies[slot].reach, slot);
         }
         layerGrid.grid.Build();
       }
+     
       for (const std::uint32_t i : layers[searching]) {
         const Body& one = bodies[i];
-        layerGrid.Query(one.reach, [&](std::uint32_t j) {
+        layerGrid.Query(one.reach, 0, [&](std::uint32_t j) {
           const Body& other = bodies[j];
-          if ((a == b && j <= i) || &one.collider->Object() == &other.collider->Object()) return;
-          if (one.reach.Overlaps(other.reach) && one.shape.Meets(other.shape, one.motion - other.motion)) {
+          if ((a == b && j <= i) || !one.reach.Overlaps(other.reach)) return;
+          if (&one.collider->Object() != &other.collider->Object() &&
+              one.shape.Meets(other.shape, one.motion - other.motion)) {
             found.push_back(KeyOf(i, j));
           }
         });
       }
     }
   }
+ 
   std::ranges::sort(found);
+ 
 }
 
 void Contacts::Merge() {
@@ -284,8 +292,9 @@ Contacts::LayerGrid& Contacts::Freshen(int layer) {
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     Body& body = bodies[slot];
     if (body.collider == nullptr || body.collider->Object().layer != layer) continue;
-    body.gridBounds = Widened(body.shape.Extent(), kQuerySlack);
-    layerGrid.Put(body.gridBounds, slot);
+    const Bounds extent = body.shape.Extent();
+    body.gridBounds = Widened(extent, kQuerySlack);
+    layerGrid.Put(extent, slot);
   }
   layerGrid.grid.Build();
   return layerGrid;
@@ -295,7 +304,7 @@ template <class Visit>
 void Contacts::Overlapping(const Shape& shape, LayerMask mask, Visit visit) {
   const Bounds extent = shape.Extent();
   for (std::uint32_t left = mask.bits; left != 0; left &= left - 1) {
-    Freshen(std::countr_zero(left)).Query(extent, [&](std::uint32_t slot) {
+    Freshen(std::countr_zero(left)).Query(extent, kQuerySlack, [&](std::uint32_t slot) {
       const Body& body = bodies[slot];
       // Cheap first: the grid may hold it where it stood a little while ago.
       if (body.collider == nullptr || !body.gridBounds.Overlaps(extent)) return;

@@ -82,16 +82,17 @@ class Contacts {
     }
     void Put(const Bounds& bounds, std::uint32_t slot) {
       const Vec2 half = bounds.Size() * 0.5F;
-      if (std::max(half.x, half.y) > kCellSize * 0.5F) {
+      if (std::max(half.x, half.y) > kCellSize) {
         grid.Insert(bounds, slot);
       } else {
         reach = std::max({reach, half.x, half.y});
         grid.Insert({bounds.Centre(), bounds.Centre()}, slot);
       }
     }
+    /// `margin` for how far the colliders may have moved since they were put in.
     template <class Visit>
-    void Query(const Bounds& bounds, Visit visit) {
-      grid.Query({bounds.min - reach, bounds.max + reach}, visit);
+    void Query(const Bounds& bounds, float margin, Visit visit) {
+      grid.Query({bounds.min - (reach + margin), bounds.max + (reach + margin)}, visit);
     }
 
     UniformGrid grid;

@@ -70,20 +70,21 @@ class UniformGrid {
   /// wide as the reach that matters, that is every pair within reach.
   template <class Visit>
   void ForEachNearPair(Visit visit) const {
+    const int width = extent.x1 - extent.x0 + 1;
     for (std::uint32_t slot = 0; slot + 1 < starts.size(); ++slot) {
       for (std::uint32_t i = starts[slot], end = starts[slot + 1]; i < end; ++i) {
         const Entry& one = sorted[i];
         for (std::uint32_t j = i + 1; j < end; ++j) {
-          if (sorted[j].x == one.x && sorted[j].y == one.y) visit(one.item, sorted[j].item);
+          if (dense || (sorted[j].x == one.x && sorted[j].y == one.y)) visit(one.item, sorted[j].item);
         }
         // Half of the neighbours, so that each pair of cells comes up once.
         for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 1}, std::pair{0, 1}, std::pair{1, 1}}) {
           const int x = one.x + dx;
           const int y = one.y + dy;
           if (dense && (x < extent.x0 || x > extent.x1 || y > extent.y1)) continue;
-          const std::uint32_t other = dense ? SlotOf({x, y, 0}) : BucketOf(x, y);
+          const std::uint32_t other = dense ? slot + dy * width + dx : BucketOf(x, y);
           for (std::uint32_t k = starts[other], stop = starts[other + 1]; k < stop; ++k) {
-            if (sorted[k].x == x && sorted[k].y == y) visit(one.item, sorted[k].item);
+            if (dense || (sorted[k].x == x && sorted[k].y == y)) visit(one.item, sorted[k].item);
           }
         }
       }
