@@ -116,7 +116,7 @@ void Contacts::Separate() {
     if (body.collider == nullptr || (body.bit & crowded) == 0) continue;
     const Shape& shape = body.shape;
     const float radius = shape.kind == Shape::Kind::Circle ? shape.radius : std::min(shape.halfSize.x, shape.halfSize.y);
-    crowd.push_back({slot, &body.collider->Object(), radius, shape.centre, shape.centre});
+    crowd.push_back({slot, &body.collider->Object(), radius, shape.centre, shape.centre, shape.centre - body.previous});
     widest = std::max(widest, radius);
   }
   if (crowd.size() < 2) return;
@@ -126,7 +126,6 @@ void Contacts::Separate() {
   crowdGrid.Clear(near);
   for (std::uint32_t i = 0; i < crowd.size(); ++i) crowdGrid.Insert({crowd[i].at, crowd[i].at}, i);
   crowdGrid.Build();
- 
   neighbours.clear();
   crowdGrid.ForEachNearPair([&](std::uint32_t i, std::uint32_t j) {
     const CrowdMember& a = crowd[i];
@@ -135,7 +134,6 @@ void Contacts::Separate() {
       neighbours.emplace_back(i, j);
     }
   });
- 
   for (int pass = 0; pass < kCrowdPasses; ++pass) {
     for (const auto& [i, j] : neighbours) {
       CrowdMember& a = crowd[i];
@@ -147,12 +145,16 @@ void Contacts::Separate() {
       const float distance = std::sqrt(squared);
       // Two on one spot part in a direction of their own.
       const Vec2 direction = distance > 1e-6F ? d / distance : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
-      const float push = (apart - distance) * kCrowdStiffness * 0.5F;
-      a.at -= direction * push;
-      b.at += direction * push;
+      // Each takes the share of the overlap that it made by walking at the other; two that stood still share it.
+      const float towards = std::max(Dot(a.walked, direction), 0.0F);
+      const float back = std::max(-Dot(b.walked, direction), 0.0F);
+      const float made = towards + back;
+      const float share = made > 1e-6F ? towards / made : 0.5F;
+      const float push = (apart - distance) * kCrowdStiffness;
+      a.at -= direction * (push * share);
+      b.at += direction * (push * (1 - share));
     }
   }
- 
   for (const CrowdMember& member : crowd) {
     const Vec2 moved = member.at - member.start;
     if (moved == Vec2(0)) continue;
@@ -161,7 +163,6 @@ void Contacts::Separate() {
     object.SetPosition(object.Position() + moved);
     body.shape.centre += moved;
   }
- 
 }
 
 void Contacts::FindTouches() {

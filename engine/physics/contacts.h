@@ -22,7 +22,9 @@ class SceneObject;
 ///
 /// Colliders on the layers that the content lists under `crowdedLayers` are bodies of a crowd: each physics step they
 /// push each other apart, whatever layers they meet, as circles of their radius (a box, of half its shorter side).
-/// The push moves the object that carries the collider, so a body's collider belongs on its top object.
+/// The one that walked into the other since the last step is the one put back, so the crowd's own walk does not press
+/// it together however deep it is. The push moves the object that carries the collider, so a body's collider belongs
+/// on its top object.
 class Contacts {
  public:
   static Contacts& Current() { return EngineLocal<Contacts>(); }
@@ -59,6 +61,7 @@ class Contacts {
     float radius;
     Vec2 start;
     Vec2 at;
+    Vec2 walked;  ///< By its own code, since the last step.
   };
 
   struct Touch {

@@ -265,11 +265,10 @@ TEST_F(ContactsTest, AWalkingCrowdKeepsItsBodiesAlmostADiameterApart) {
   CrowdScene scene(layout);
   for (int i = layout.FormingSteps(); i > 0; --i) scene.Step();
   const std::vector<Vec2> bodies = scene.BodyPositions();
-  printf("NN %f\n", MeanNearestDistance(bodies) / 0.6F);
   EXPECT_GE(MeanNearestDistance(bodies), 0.8F * 2 * CrowdLayout::kBodyRadius);
   float widest = 0;
   for (const Vec2 body : bodies) widest = std::max(widest, Length(body));
-  EXPECT_LT(widest, layout.CrowdRadius() * 1.2F);  // Formed: walked in, and none left behind.
+  EXPECT_LT(widest, layout.CrowdRadius() * 1.3F);  // Formed: walked in from 1.4 times as far, none left behind.
   EXPECT_GT(scene.Hits(), 0);
   EXPECT_GT(scene.Found(), 0);
 }
