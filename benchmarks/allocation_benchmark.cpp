@@ -24,8 +24,8 @@ class Bench {
  public:
   Bench() {
     content = std::make_shared<const Content>(
-        Content::Files{{"settings.yaml",
-                        "sortingLayers: [Default]\ncontactLayers: {Default: [], Enemy: []}\nscenes: []"}},
+        Content::Files{
+            {"settings.yaml", "sortingLayers: [Default]\ncontactLayers: {Default: [], Enemy: []}\nscenes: []"}},
         "");
     engine.emplace(EngineSetup{.content = content});
     owner = &CreateObject("Owner").Add<Owner>();

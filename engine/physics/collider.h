@@ -22,7 +22,8 @@ class Collider : public Component {
   /// From the object's origin, in the object's own units.
   Vec2 offset{0};
   /// Meets whatever lies on its way from one physics step to the next, so that however fast it flies it passes
-  /// through nothing. Worth it for projectiles; a jump of the object, too, is taken as a way.
+  /// through nothing. Worth it for projectiles. A jump of the object, too, is taken as a way, so a pooled one is put
+  /// where it starts before it is enabled; its way then begins there.
   bool swept = false;
 
  private:

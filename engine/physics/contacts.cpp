@@ -10,10 +10,10 @@
 namespace orvell {
 namespace {
 
-/// How many times a step goes over a crowd. Each pass takes out a share of every overlap, so more passes carry the
-/// push of the outer bodies deeper in, and a crowd that walks at one point packs less.
+/// How many times a step goes over a crowd. One pass leaves the overlaps that its own pushes made further on; three
+/// keep a crowd of thousands walking at one point within a few hundredths of a diameter of touching.
 constexpr int kCrowdPasses = 3;
-/// The share of an overlap that one pass takes out: all of it, as the passes go one pair after another.
+/// The share of an overlap that one pass takes out. All of it holds steady, as the passes go one pair after another.
 constexpr float kCrowdStiffness = 1.0F;
 /// How far a query's grid may lag behind bodies that moved since it was made, in units.
 constexpr float kQuerySlack = 0.25F;
@@ -96,12 +96,12 @@ void Contacts::Step() {
 
 void Contacts::Refresh() {
   const Content& content = Application::GetContent();
-  const int layers = content.ContactLayerCount();
+  const int count = content.ContactLayerCount();
   for (Body& body : bodies) {
     if (body.collider == nullptr) continue;
     body.shape = body.collider->WorldShape();
     const int layer = body.collider->Object().layer;
-    const bool known = layer >= 0 && layer < layers;
+    const bool known = layer >= 0 && layer < count;
     body.bit = known ? 1U << layer : 0;
     body.meets = known ? content.ContactsOf(layer) : 0;
   }
@@ -115,7 +115,8 @@ void Contacts::Separate() {
     const Body& body = bodies[slot];
     if (body.collider == nullptr || (body.bit & crowded) == 0) continue;
     const Shape& shape = body.shape;
-    const float radius = shape.kind == Shape::Kind::Circle ? shape.radius : std::min(shape.halfSize.x, shape.halfSize.y);
+    const float radius =
+        shape.kind == Shape::Kind::Circle ? shape.radius : std::min(shape.halfSize.x, shape.halfSize.y);
     crowd.push_back({slot, &body.collider->Object(), radius, shape.centre, shape.centre, shape.centre - body.previous});
     widest = std::max(widest, radius);
   }
@@ -144,7 +145,8 @@ void Contacts::Separate() {
       if (squared >= apart * apart) continue;
       const float distance = std::sqrt(squared);
       // Two on one spot part in a direction of their own.
-      const Vec2 direction = distance > 1e-6F ? d / distance : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
+      const Vec2 direction =
+          distance > 1e-6F ? d / distance : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
       // Each takes the share of the overlap that it made by walking at the other; two that stood still share it.
       const float towards = std::max(Dot(a.walked, direction), 0.0F);
       const float back = std::max(-Dot(b.walked, direction), 0.0F);
@@ -198,7 +200,7 @@ void Contacts::FindTouches() {
         }
         layerGrid.grid.Build();
       }
-     
+
       for (const std::uint32_t i : layers[searching]) {
         const Body& one = bodies[i];
         layerGrid.Query(one.reach, 0, [&](std::uint32_t j) {
@@ -212,9 +214,8 @@ void Contacts::FindTouches() {
       }
     }
   }
- 
+
   std::ranges::sort(found);
- 
 }
 
 void Contacts::Merge() {
@@ -317,7 +318,8 @@ void Contacts::Overlapping(const Shape& shape, LayerMask mask, Visit visit) {
 
 void Contacts::InCircle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider*>& found) {
   found.clear();
-  Current().Overlapping(Shape::Circle(centre, radius), mask, [&found](Collider& collider) { found.push_back(&collider); });
+  Current().Overlapping(Shape::Circle(centre, radius), mask,
+                        [&found](Collider& collider) { found.push_back(&collider); });
 }
 
 void Contacts::InBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask, std::vector<Collider*>& found) {

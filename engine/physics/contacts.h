@@ -31,11 +31,14 @@ class Contacts {
 
   /// Keeps crowds apart, then tells colliders what they touch. Runs after the callbacks of each physics step.
   void Step();
-  /// Something may have moved since the last query: the next one looks at the scene afresh.
+  /// Something may have moved since the last query, so the next one checks where the colliders stand. The engine
+  /// calls it between the passes of a frame.
   void SceneMoved() { freshLayers = 0; }
 
   // The running colliders on `mask` that overlap the outline go into `found`, which is cleared first; the same scene
-  // gives the same order. A vector kept by the caller makes this allocate nothing once warm.
+  // gives the same order. A vector kept by the caller makes this allocate nothing once warm. They are taken where they
+  // stand, but one that jumped more than a quarter of a unit since the first query of the frame's current pass may be
+  // missed until the next. `size` is the whole box, turned by `degrees`.
   static void InCircle(Vec2 centre, float radius, LayerMask mask, std::vector<Collider*>& found);
   static void InBox(Vec2 centre, Vec2 size, float degrees, LayerMask mask, std::vector<Collider*>& found);
   /// Any one of them, or null.
@@ -47,10 +50,10 @@ class Contacts {
   struct Body {
     Collider* collider = nullptr;  ///< Null while the slot is free.
     Shape shape;
-    Bounds reach;        ///< Around the shape and, for a swept one, its way since the last step.
-    Bounds gridBounds;   ///< Where its layer's grid holds it.
-    Vec2 previous{0};    ///< The centre at the last step.
-    Vec2 motion{0};      ///< Since the last step, for a swept one.
+    Bounds reach;       ///< Around the shape and, for a swept one, its way since the last step.
+    Bounds gridBounds;  ///< Where its layer's grid holds it.
+    Vec2 previous{0};   ///< The centre at the last step.
+    Vec2 motion{0};     ///< Since the last step, for a swept one.
     std::uint32_t bit = 0;
     std::uint32_t meets = 0;  ///< The layers that it makes contact with.
   };
@@ -131,9 +134,9 @@ class Contacts {
   std::array<std::vector<std::uint32_t>, 32> layers;
   /// By layer: in a step, of the colliders that make contact, with their ways; between, of all, for queries.
   std::array<LayerGrid, 32> layerGrids;
-  std::uint32_t holding = 0;      ///< Layers whose grids hold all their running colliders, if perhaps not where they are.
+  std::uint32_t holding = 0;  ///< Layers whose grids hold all their running colliders, if perhaps not where they are.
   std::uint32_t freshLayers = 0;  ///< Layers whose grids hold their colliders where they are now.
-  int telling = 0;  ///< While above zero, ended touches stay in the list, marked.
+  int telling = 0;                ///< While above zero, ended touches stay in the list, marked.
   std::vector<CrowdMember> crowd;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> neighbours;  ///< Into `crowd`.
   std::vector<std::uint64_t> found;

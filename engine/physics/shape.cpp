@@ -63,8 +63,8 @@ struct Span {
 
 Span ProjectBox(const Shape& box, Vec2 onto) {
   const float centre = Dot(box.centre, onto);
-  const float reach = box.halfSize.x * std::abs(Dot(box.axis, onto)) +
-                      box.halfSize.y * std::abs(Dot(Perpendicular(box.axis), onto));
+  const float reach =
+      box.halfSize.x * std::abs(Dot(box.axis, onto)) + box.halfSize.y * std::abs(Dot(Perpendicular(box.axis), onto));
   return {centre - reach, centre + reach};
 }
 

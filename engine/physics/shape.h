@@ -22,9 +22,9 @@ struct Shape {
 
   Kind kind = Kind::Circle;
   Vec2 centre{0};
-  float radius = 0;    ///< Of a circle.
-  Vec2 halfSize{0};    ///< Of a box, along its axes.
-  Vec2 axis{1, 0};     ///< A box's own x axis; its y axis is this turned a quarter to the left.
+  float radius = 0;  ///< Of a circle.
+  Vec2 halfSize{0};  ///< Of a box, along its axes.
+  Vec2 axis{1, 0};   ///< A box's own x axis; its y axis is this turned a quarter to the left.
 };
 
 }  // namespace orvell

@@ -118,9 +118,9 @@ class UniformGrid {
   }
 
   std::uint32_t SlotOf(const Entry& entry) const {
-    return dense ? static_cast<std::uint32_t>((entry.y - extent.y0) * (extent.x1 - extent.x0 + 1) +
-                                              (entry.x - extent.x0))
-                 : BucketOf(entry.x, entry.y);
+    return dense
+               ? static_cast<std::uint32_t>((entry.y - extent.y0) * (extent.x1 - extent.x0 + 1) + (entry.x - extent.x0))
+               : BucketOf(entry.x, entry.y);
   }
 
   float cellSize;

@@ -9,8 +9,8 @@
 #include "engine/core/engine_local.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
-#include "engine/time/time.h"
 #include "engine/physics/uniform_grid.h"
+#include "engine/time/time.h"
 
 namespace orvell {
 namespace {

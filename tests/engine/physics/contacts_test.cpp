@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/step_motion.h"
 #include "engine/time/time.h"
 #include "tests/support/crowd_scene.h"
 #include "tests/support/engine_fixture.h"
@@ -25,7 +26,8 @@ class Listener : public Component {
   void OnContactExit(Collider& other) override { Note("exit", other); }
 
   void Note(const std::string& what, Collider& other) {
-    if (heard.empty() || heard.back() != what + " " + other.Object().name) heard.push_back(what + " " + other.Object().name);
+    if (heard.empty() || heard.back() != what + " " + other.Object().name)
+      heard.push_back(what + " " + other.Object().name);
     if (what == "enter" && onEnter) onEnter(other);
   }
 
@@ -55,6 +57,18 @@ class ContactsTest : public EngineFixture {
     std::vector<std::string> names;
     for (const Collider* collider : colliders) names.push_back(collider->Object().name);
     return names;
+  }
+
+  /// Enemies crowd, ghosts do not.
+  void StartCrowded() {
+    engine.reset();
+    content = std::make_shared<const Content>(Content::Files{{"settings.yaml",
+                                                              "sortingLayers: [Default]\n"
+                                                              "contactLayers: {Default: [], Enemy: [], Ghost: []}\n"
+                                                              "crowdedLayers: [Enemy]\n"
+                                                              "scenes: []"}},
+                                              "");
+    engine.emplace(EngineSetup{.content = content});
   }
 
   void Steps(int count) {
@@ -125,7 +139,9 @@ TEST_F(ContactsTest, LeavingTheSceneEndsATouchAndComingBackStartsItAgain) {
 TEST_F(ContactsTest, ASweptShotAt100UnitsASecondHitsASmallEnemyWhateverMovesIt) {
   const std::pair<std::string, std::function<void(SceneObject&)>> movers[] = {
       {"a tween, in frames",
-       [](SceneObject& shot) { Tweens::Move(shot, {20, shot.Position().y}, Speed{100}).Eased(Ease::Linear); }},
+       [](SceneObject& shot) {
+         Tweens::Move(shot, {20, shot.Position().y}, Speed{100}).Eased(Ease::Linear);
+       }},
       {"its own code, in steps",
        [](SceneObject& shot) {
          struct Flight : Component {
@@ -168,7 +184,7 @@ TEST_F(ContactsTest, ABoxTurnsAndGrowsWithItsObjectAndItsParent) {
   EXPECT_THAT(Heard(above), ElementsAre("enter Box"));
   EXPECT_THAT(Heard(beside), ElementsAre());
   EXPECT_THAT(Heard(corner), ElementsAre());  // Within the box's upright extent, but past its corner.
-  parent.SetRotation(-30);  // Now lying along the x axis.
+  parent.SetRotation(-30);                    // Now lying along the x axis.
   Steps(1);
   EXPECT_THAT(Heard(above), ElementsAre("enter Box", "exit Box"));
   EXPECT_THAT(Heard(beside), ElementsAre("enter Box"));
@@ -235,14 +251,7 @@ TEST_F(ContactsTest, QueriesFindWhatOverlapsOnTheMaskWhereItStandsNow) {
 }
 
 TEST_F(ContactsTest, ACrowdedLayerSpreadsAStackAndOthersStayWhereTheyAre) {
-  engine.reset();
-  content = std::make_shared<const Content>(Content::Files{{"settings.yaml",
-                                                            "sortingLayers: [Default]\n"
-                                                            "contactLayers: {Default: [], Enemy: [], Ghost: []}\n"
-                                                            "crowdedLayers: [Enemy]\n"
-                                                            "scenes: []"}},
-                                            "");
-  engine.emplace(EngineSetup{.content = content});
+  StartCrowded();
   std::vector<SceneObject*> crowd;
   std::vector<SceneObject*> ghosts;
   for (int i = 0; i < 40; ++i) {
@@ -257,6 +266,20 @@ TEST_F(ContactsTest, ACrowdedLayerSpreadsAStackAndOthersStayWhereTheyAre) {
   }
   EXPECT_LT(Distance(std::accumulate(spread.begin(), spread.end(), Vec2(0)) / 40.0F, {2, 2}), 0.2F);
   for (const SceneObject* ghost : ghosts) EXPECT_EQ(ghost->Position(), Vec2(2, 2));
+}
+
+TEST_F(ContactsTest, ACrowdsPushIsDrawnInBetweenStepsLikeTheRestOfItsStepMotion) {
+  StartCrowded();
+  SceneObject& left = Circle("Left", "Enemy", {0, 0}, 0.3F);
+  SceneObject& right = Circle("Right", "Enemy", {0.3F, 0}, 0.3F);
+  left.Add<StepMotion>();
+  right.Add<StepMotion>();
+  engine->Frame(0.03);  // A step, and half the way to the next: each stepped 0.15 apart, and is drawn halfway.
+  EXPECT_NEAR(left.Position().x, -0.075F, 1e-4F);
+  EXPECT_NEAR(right.Position().x, 0.375F, 1e-4F);
+  engine->Frame(0.01);
+  EXPECT_NEAR(left.Position().x, -0.15F, 1e-4F);
+  EXPECT_NEAR(Distance(left.Position(), right.Position()), 0.6F, 1e-4F);
 }
 
 TEST_F(ContactsTest, AWalkingCrowdKeepsItsBodiesAlmostADiameterApart) {
