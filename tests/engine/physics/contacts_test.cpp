@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/animation/tween.h"
+#include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
@@ -35,6 +36,16 @@ class Listener : public Component {
   Callback<void(Collider&)> onEnter;
 };
 
+/// Searches where content tells it to.
+class Searcher : public Component {
+ public:
+  void Describe(Fields& fields) override { fields("layerCast", layerCast); }
+
+  LayerMask layerCast;
+};
+
+const Registered<Searcher> kSearcher;
+
 class ContactsTest : public EngineFixture {
  protected:
   void SetUp() override { Start(); }
@@ -46,6 +57,16 @@ class ContactsTest : public EngineFixture {
     object.layer = Layer(layer);
     object.SetPosition(at);
     object.Add<CircleCollider>().radius = radius;
+    object.Add<Listener>();
+    return object;
+  }
+
+  SceneObject& Box(std::string name, std::string_view layer, Vec2 at, Vec2 size, float degrees = 0) {
+    SceneObject& object = CreateObject(std::move(name));
+    object.layer = Layer(layer);
+    object.SetPosition(at);
+    object.SetRotation(degrees);
+    object.Add<BoxCollider>().size = size;
     object.Add<Listener>();
     return object;
   }
@@ -75,6 +96,36 @@ class ContactsTest : public EngineFixture {
     for (int i = 0; i < count; ++i) engine->Frame(0.02);  // In double, or the frames fall short of the steps.
   }
 };
+
+TEST_F(ContactsTest, ContentGivesCollidersAndMasksAndRefusesWhatCannotWork) {
+  Start(R"(
+Bullet: {layer: PlayerBullet, CircleCollider: {radius: 0.2, swept: true, offset: [0, 1]}, Searcher: {layerCast: [Enemy, Player]}}
+Wall: {layer: Enemy, rotation: 90, BoxCollider: {size: [4, 1]}})");
+  SceneObject& bullet = Spawn("Bullet");
+  EXPECT_TRUE(bullet.Get<CircleCollider>()->swept);
+  EXPECT_EQ(bullet.Get<Searcher>()->layerCast.bits, 1U << Layer("Enemy") | 1U << Layer("Player"));
+  Spawn("Wall");
+  bullet.SetPosition({0.5F, 0.5F});  // Its circle stands at (0.5, 1.5), within the upright wall.
+  std::vector<Collider*> found;
+  Contacts::InCircle({0.5F, 1.5F}, 0.1F, bullet.Get<Searcher>()->layerCast, found);
+  EXPECT_THAT(Names(found), ElementsAre("Wall"));
+  EXPECT_EQ(Contacts::AnyInCircle({0.5F, 1.75F}, 0.1F, LayerMask::Named({"PlayerBullet"})), bullet.Get<Collider>());
+  EXPECT_EQ(Contacts::AnyInCircle({0.5F, 0.5F}, 0.1F, LayerMask::Named({"PlayerBullet"})), nullptr);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"CircleCollider: {radius: 0}", "'radius' must be positive"},
+      {"BoxCollider: {size: [1, -1]}", "'size' must be positive"},
+      {"Searcher: {layerCast: [Enemy, Nobody]}", "there is no contact layer 'Nobody'"},
+  };
+  for (const auto& [component, message] : cases) {
+    try {
+      ContentOf("Thing:\n  " + component);
+      ADD_FAILURE() << component;
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.what(), testing::EndsWith(message)) << component;
+    }
+  }
+}
 
 TEST_F(ContactsTest, TouchesAreHeardOnBothSidesOnlyBetweenLayersThatTheMatrixPairs) {
   SceneObject& player = Circle("Player", "Player", {0, 0});
@@ -154,16 +205,19 @@ TEST_F(ContactsTest, ASweptShotAt100UnitsASecondHitsASmallEnemyWhateverMovesIt) 
     for (const bool swept : {true, false}) {
       Start();
       SceneObject& enemy = Circle("Enemy", "Enemy", {0, 0}, 0.3F);
-      int hits = 0;
-      for (float y : {-0.25F, 0.0F, 0.25F}) {
-        SceneObject& shot = Circle("Shot", "PlayerBullet", {-20.4F, y}, 0.05F);
-        shot.Get<CircleCollider>()->swept = swept;
-        start(shot);
+      SceneObject& crate = Box("Crate", "Enemy", {0, 5}, {0.4F, 0.4F}, 30);
+      std::vector<SceneObject*> shots;
+      for (float y : {-0.25F, 0.0F, 0.25F, 4.85F}) shots.push_back(&Circle("Shot", "PlayerBullet", {-20.4F, y}, 0.05F));
+      for (float y : {-0.32F, 5.1F}) shots.push_back(&Box("Shot", "PlayerBullet", {-20.4F, y}, {0.1F, 0.1F}, 45));
+      for (SceneObject* shot : shots) {
+        shot->Get<Collider>()->swept = swept;
+        start(*shot);
       }
-      OnEnter(enemy) = [&hits](Collider& /*shot*/) { ++hits; };
+      int hits = 0;
+      OnEnter(enemy) = OnEnter(crate) = [&hits](Collider& /*shot*/) { ++hits; };
       Run(0.5, 30);
-      // Each shot moves 2 units or more between steps, through an enemy 0.6 across.
-      EXPECT_EQ(hits, swept ? 3 : 0) << mover << (swept ? ", swept" : ", not swept");
+      // Each shot moves 2 units or more between steps, through an enemy 0.6 across or a crate 0.4 across.
+      EXPECT_EQ(hits, swept ? 6 : 0) << mover << (swept ? ", swept" : ", not swept");
     }
   }
 }
@@ -191,16 +245,9 @@ TEST_F(ContactsTest, ABoxTurnsAndGrowsWithItsObjectAndItsParent) {
 }
 
 TEST_F(ContactsTest, BoxesMeetBoxesOnlyWhereTheyOverlap) {
-  SceneObject& bar = CreateObject("Bar");
-  bar.layer = Layer("Player");
-  bar.Add<BoxCollider>().size = {4, 0.2F};
-  bar.SetRotation(45);
-  bar.Add<Listener>();
-  SceneObject& crate = CreateObject("Crate");
-  crate.layer = Layer("Enemy");
-  crate.Add<BoxCollider>().size = {1, 1};
-  crate.Add<Listener>();
-  crate.SetPosition({1.2F, 0});  // Their upright extents overlap, but the bar passes 0.04 from the crate's corner.
+  Box("Bar", "Player", {0, 0}, {4, 0.2F}, 45);
+  // Their upright extents overlap, but the bar passes 0.04 from the crate's corner.
+  SceneObject& crate = Box("Crate", "Enemy", {1.2F, 0}, {1, 1});
   Steps(1);
   EXPECT_THAT(Heard(crate), ElementsAre());
   crate.SetPosition({0.9F, 0});
