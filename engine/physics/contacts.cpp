@@ -31,13 +31,29 @@ std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
   return a < b ? std::uint64_t{a} << 32 | b : std::uint64_t{b} << 32 | a;
 }
 
-/// Every running component on the collider's object, as long as the object lasts.
-void Tell(Collider& self, Collider& other, void (Component::*hook)(Collider&)) {
+constexpr std::uint32_t kEveryone = ~0U;
+
+/// The first `upTo` components on the collider's object that are running, as long as the object lasts and, given
+/// `live`, the touch too.
+void Tell(Collider& self, Collider& other, void (Component::*hook)(Collider&), std::uint32_t upTo = kEveryone,
+          const bool* live = nullptr) {
   const Handle<SceneObject> object = &self.Object();
-  for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+  for (std::size_t i = 0;
+       object && (live == nullptr || *live) && i < std::min<std::size_t>(upTo, object->Components().size()); ++i) {
     Component& component = *object->Components()[i];
     if (component.IsRunning()) (component.*hook)(other);
   }
+}
+
+/// As `Tell`, counting those told in `told`: whoever hears of an enter hears of the exit, even when a component before
+/// it ends the touch.
+void TellEnter(Collider& self, Collider& other, std::uint32_t& told, const bool& live) {
+  const Handle<SceneObject> object = &self.Object();
+  for (told = 0; object && live && told < object->Components().size();) {
+    Component& component = *object->Components()[told++];
+    if (component.IsRunning()) component.OnContactEnter(other);
+  }
+  if (live) told = kEveryone;
 }
 
 }  // namespace
@@ -76,8 +92,8 @@ void Contacts::Remove(Collider& collider) {
     if (!touch.live || (touch.key >> 32 != slot && (touch.key & 0xffffffffU) != slot)) continue;
     touch.live = false;
     const Touch copy = touch;
-    if (copy.toldA && copy.a) Tell(*copy.a, *copy.lastB, &Component::OnContactExit);
-    if (copy.toldB && copy.b) Tell(*copy.b, *copy.lastA, &Component::OnContactExit);
+    if (copy.a) Tell(*copy.a, *copy.lastB, &Component::OnContactExit, copy.toldA);
+    if (copy.b) Tell(*copy.b, *copy.lastA, &Component::OnContactExit, copy.toldB);
   }
   --telling;
   Tidy();
@@ -249,22 +265,20 @@ void Contacts::Dispatch() {
   for (const Pending& event : pending) {
     if (event.event != Event::Exit) continue;
     const Touch touch = ended[event.touch];
-    if (touch.toldA && touch.a) Tell(*touch.a, *touch.lastB, &Component::OnContactExit);
-    if (touch.toldB && touch.b) Tell(*touch.b, *touch.lastA, &Component::OnContactExit);
+    if (touch.a) Tell(*touch.a, *touch.lastB, &Component::OnContactExit, touch.toldA);
+    if (touch.b) Tell(*touch.b, *touch.lastA, &Component::OnContactExit, touch.toldB);
   }
   for (const Pending& event : pending) {
     if (event.event == Event::Exit) continue;
-    const auto hook = event.event == Event::Enter ? &Component::OnContactEnter : &Component::OnContactStay;
-    // Checked before each side: the call before may have ended the touch.
-    if (touching[event.touch].live) {
-      touching[event.touch].toldA = true;
-      Touch touch = touching[event.touch];
-      Tell(*touch.a, *touch.b, hook);
-    }
-    if (touching[event.touch].live) {
-      touching[event.touch].toldB = true;
-      Touch touch = touching[event.touch];
-      Tell(*touch.b, *touch.a, hook);
+    // The list keeps its place while it is told of, so the touch can be watched as it goes: once it has ended, its
+    // exit has been told, and nobody further hears of it.
+    Touch& touch = touching[event.touch];
+    if (event.event == Event::Enter) {
+      if (touch.live) TellEnter(*touch.a, *touch.b, touch.toldA, touch.live);
+      if (touch.live) TellEnter(*touch.b, *touch.a, touch.toldB, touch.live);
+    } else {
+      if (touch.live) Tell(*touch.a, *touch.b, &Component::OnContactStay, kEveryone, &touch.live);
+      if (touch.live) Tell(*touch.b, *touch.a, &Component::OnContactStay, kEveryone, &touch.live);
     }
   }
   --telling;

@@ -17,8 +17,8 @@ class Collider;
 class Component;
 class SceneObject;
 
-/// Finds what the running colliders touch, keeps crowds apart and answers overlap queries, on one uniform grid.
-/// Once warm it allocates nothing.
+/// Finds what the running colliders touch, keeps crowds apart and answers overlap queries, on uniform grids of its
+/// own. Once warm it allocates nothing.
 ///
 /// Colliders on the layers that the content lists under `crowdedLayers` are bodies of a crowd: each physics step they
 /// push each other apart, whatever layers they meet, as circles of their radius (a box, of half its shorter side).
@@ -74,8 +74,9 @@ class Contacts {
     /// For an exit: a collider destroyed during this step is still there to be named until the frame ends.
     Collider* lastA;
     Collider* lastB;
-    bool toldA = false;  ///< Whether that side has heard of the enter, and so must hear of the exit.
-    bool toldB = false;
+    /// How many of that side's components have been told of the enter, and so must be told of the exit.
+    std::uint32_t toldA = 0;
+    std::uint32_t toldB = 0;
     bool live = true;
   };
 

@@ -363,6 +363,19 @@ TEST_F(ContactsTest, ACallbackMayDestroyOrMoveWhatItTouches) {
   EXPECT_EQ(enemy.Position(), Vec2(9, 0));
 }
 
+TEST_F(ContactsTest, WhenOneComponentEndsATouchOnlyThoseThatHeardItsEnterHearItsExit) {
+  SceneObject& shot = Circle("Shot", "PlayerBullet", {0, 0});  // Its listener comes before the killer.
+  struct Killer : Component {
+    void OnContactEnter(Collider& other) override { Destroy(other.Object()); }
+  };
+  shot.Add<Killer>();
+  auto& after = shot.Add<Listener>();
+  Circle("Enemy", "Enemy", {0.2F, 0});
+  Steps(2);
+  EXPECT_THAT(Heard(shot), ElementsAre("enter Enemy", "exit Enemy"));
+  EXPECT_THAT(after.heard, ElementsAre());
+}
+
 TEST_F(ContactsTest, AnObjectDestroyedInItsOwnCallbackLeavesTheOthersHearingTheRest) {
   SceneObject& enemy = Circle("Enemy", "Enemy", {0, 0});
   const Handle<SceneObject> gone = &enemy;
