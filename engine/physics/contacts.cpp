@@ -216,7 +216,6 @@ void Contacts::FindTouches() {
         }
         layerGrid.grid.Build();
       }
-
       for (const std::uint32_t i : layers[searching]) {
         const Body& one = bodies[i];
         layerGrid.Query(one.reach, 0, [&](std::uint32_t j) {
@@ -230,7 +229,6 @@ void Contacts::FindTouches() {
       }
     }
   }
-
   std::ranges::sort(found);
 }
 

@@ -107,7 +107,8 @@ class UniformGrid {
   };
 
   Cells CellsOf(const Bounds& bounds) const {
-    const auto cell = [this](float at) { return static_cast<int>(std::floor(at / cellSize)); };
+    // Far beyond any scene, so that a stray coordinate cannot overflow a cell's number.
+    const auto cell = [this](float at) { return static_cast<int>(std::floor(std::clamp(at / cellSize, -1e8F, 1e8F))); };
     return {cell(bounds.min.x), cell(bounds.min.y), cell(bounds.max.x), cell(bounds.max.y)};
   }
 
