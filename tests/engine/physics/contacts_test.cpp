@@ -83,12 +83,13 @@ class ContactsTest : public EngineFixture {
   /// Enemies crowd, ghosts do not.
   void StartCrowded() {
     engine.reset();
-    content = std::make_shared<const Content>(Content::Files{{"settings.yaml",
-                                                              "sortingLayers: [Default]\n"
-                                                              "contactLayers: {Default: [], Enemy: [], Ghost: []}\n"
-                                                              "crowdedLayers: [Enemy]\n"
-                                                              "scenes: []"}},
-                                              "");
+    content =
+        std::make_shared<const Content>(Content::Files{{"settings.yaml",
+                                                        "sortingLayers: [Default]\n"
+                                                        "contactLayers: {Default: [], Enemy: [], Ghost: [Ghost]}\n"
+                                                        "crowdedLayers: [Enemy]\n"
+                                                        "scenes: []"}},
+                                        "");
     engine.emplace(EngineSetup{.content = content});
   }
 
@@ -301,11 +302,14 @@ TEST_F(ContactsTest, ACrowdedLayerSpreadsAStackAndOthersStayWhereTheyAre) {
   StartCrowded();
   std::vector<SceneObject*> crowd;
   std::vector<SceneObject*> ghosts;
+  int ghostsMet = 0;
   for (int i = 0; i < 40; ++i) {
     crowd.push_back(&Circle("Enemy", "Enemy", {2, 2}, 0.3F));
     ghosts.push_back(&Circle("Ghost", "Ghost", {2, 2}, 0.3F));
+    OnEnter(*ghosts.back()) = [&ghostsMet](Collider& /*other*/) { ++ghostsMet; };
   }
   Run(2);
+  EXPECT_EQ(ghostsMet, 40 * 39);  // A layer that meets itself: each pair once, heard on both sides.
   std::vector<Vec2> spread;
   for (const SceneObject* enemy : crowd) spread.push_back(enemy->Position());
   for (std::size_t i = 0; i < spread.size(); ++i) {
