@@ -119,12 +119,7 @@ Wall: {layer: Enemy, rotation: 90, BoxCollider: {size: [4, 1]}})");
       {"Searcher: {layerCast: [Enemy, Nobody]}", "there is no contact layer 'Nobody'"},
   };
   for (const auto& [component, message] : cases) {
-    try {
-      ContentOf("Thing:\n  " + component);
-      ADD_FAILURE() << component;
-    } catch (const ContentError& error) {
-      EXPECT_THAT(error.what(), testing::EndsWith(message)) << component;
-    }
+    EXPECT_EQ(Refusal("Thing:\n  " + component), "templates/test.yaml:2: " + message) << component;
   }
 }
 
