@@ -58,6 +58,13 @@ void TellEnter(Collider& self, Collider& other, std::uint32_t& told, const bool&
 
 }  // namespace
 
+Vec2 Contacts::Apart(const CrowdMember& a, const CrowdMember& b) {
+  const Vec2 d = b.at - a.at;
+  const float squared = LengthSquared(d);
+  // Two on one spot part in a direction of their own.
+  return squared > 1e-12F ? d / std::sqrt(squared) : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
+}
+
 void Contacts::Add(Collider& collider) {
   if (vacant.empty()) {
     vacant.push_back(static_cast<std::uint32_t>(bodies.size()));
@@ -139,7 +146,7 @@ void Contacts::Separate() {
   if (crowd.size() < 2) return;
 
   // Pairs near enough to meet in this step's passes, found once; the passes then go over them alone.
-  const float near = 2 * widest + widest * 0.5F;
+  const float near = 2.2F * widest;
   crowdGrid.Clear(near);
   for (std::uint32_t i = 0; i < crowd.size(); ++i) crowdGrid.Insert({crowd[i].at, crowd[i].at}, i);
   crowdGrid.Build();
@@ -147,30 +154,27 @@ void Contacts::Separate() {
   crowdGrid.ForEachNearPair([&](std::uint32_t i, std::uint32_t j) {
     const CrowdMember& a = crowd[i];
     const CrowdMember& b = crowd[j];
-    if (LengthSquared(b.at - a.at) < near * near && a.object != b.object) {
-      neighbours.emplace_back(i, j);
-    }
+    if (LengthSquared(b.at - a.at) >= near * near || a.object == b.object) return;
+    // Each takes the share of an overlap that it made by walking at the other; two that stood still share it.
+    const Vec2 direction = Apart(a, b);
+    const float towards = std::max(Dot(a.walked, direction), 0.0F);
+    const float back = std::max(-Dot(b.walked, direction), 0.0F);
+    const float made = towards + back;
+    neighbours.push_back({i, j, made > 1e-6F ? towards / made : 0.5F});
   });
   for (int pass = 0; pass < kCrowdPasses; ++pass) {
-    for (const auto& [i, j] : neighbours) {
-      CrowdMember& a = crowd[i];
-      CrowdMember& b = crowd[j];
+    for (const Neighbours& pair : neighbours) {
+      CrowdMember& a = crowd[pair.a];
+      CrowdMember& b = crowd[pair.b];
       const float apart = a.radius + b.radius;
       const Vec2 d = b.at - a.at;
       const float squared = LengthSquared(d);
       if (squared >= apart * apart) continue;
       const float distance = std::sqrt(squared);
-      // Two on one spot part in a direction of their own.
-      const Vec2 direction =
-          distance > 1e-6F ? d / distance : DirectionOf(static_cast<float>(a.slot + b.slot) * 137.5F);
-      // Each takes the share of the overlap that it made by walking at the other; two that stood still share it.
-      const float towards = std::max(Dot(a.walked, direction), 0.0F);
-      const float back = std::max(-Dot(b.walked, direction), 0.0F);
-      const float made = towards + back;
-      const float share = made > 1e-6F ? towards / made : 0.5F;
-      const float push = (apart - distance) * kCrowdStiffness;
-      a.at -= direction * (push * share);
-      b.at += direction * (push * (1 - share));
+      const Vec2 direction = distance > 1e-6F ? d / distance : Apart(a, b);
+      const Vec2 push = direction * ((apart - distance) * kCrowdStiffness);
+      a.at -= push * pair.share;
+      b.at += push * (1 - pair.share);
     }
   }
   for (const CrowdMember& member : crowd) {

@@ -117,6 +117,8 @@ class Contacts {
   void Remove(Collider& collider);
 
   void Refresh();
+  /// The way from one to the other.
+  static Vec2 Apart(const CrowdMember& a, const CrowdMember& b);
   void Separate();
   void FindTouches();
   void Merge();
@@ -139,7 +141,13 @@ class Contacts {
   std::uint32_t freshLayers = 0;  ///< Layers whose grids hold their colliders where they are now.
   int telling = 0;                ///< While above zero, ended touches stay in the list, marked.
   std::vector<CrowdMember> crowd;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> neighbours;  ///< Into `crowd`.
+  /// Two of `crowd`, and the share of their overlap that the first takes.
+  struct Neighbours {
+    std::uint32_t a;
+    std::uint32_t b;
+    float share;
+  };
+  std::vector<Neighbours> neighbours;
   std::vector<std::uint64_t> found;
   std::vector<Touch> touching;  ///< Sorted by key.
   std::vector<Touch> next;
