@@ -10,9 +10,9 @@
 namespace orvell {
 namespace {
 
-/// How many times a step goes over a crowd. One pass leaves the overlaps that its own pushes made further on; three
-/// keep a crowd of thousands walking at one point within a few hundredths of a diameter of touching.
-constexpr int kCrowdPasses = 3;
+/// How many times a step goes over a crowd. One pass leaves the overlaps that its own pushes made further on; two keep
+/// a crowd of thousands walking at one point within a fiftieth of a diameter of touching, on the mean.
+constexpr int kCrowdPasses = 2;
 /// The share of an overlap that one pass takes out. All of it holds steady, as the passes go one pair after another.
 constexpr float kCrowdStiffness = 1.0F;
 /// How far a query's grid may lag behind bodies that moved since it was made, in units.
