@@ -6,12 +6,17 @@
 #include "engine/animation/tween_player.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/physics/contacts.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
+#include "engine/storage/stores.h"
 #include "engine/time/random.h"
 #include "engine/time/running_routine.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/pointer_router.h"
 
 namespace orvell {
 namespace {
@@ -23,6 +28,7 @@ static_assert(static_cast<float>(kStep) == Time::kStep);
 
 struct ApplicationState {
   EngineSetup setup;
+  Stores* stores = nullptr;
   int pauses = 0;
   int targetFrameRate = 60;
 };
@@ -31,11 +37,13 @@ ApplicationState& State() { return EngineLocal<ApplicationState>(); }
 
 }  // namespace
 
-Engine::Engine(EngineSetup setup) : content(setup.content) {
+Engine::Engine(EngineSetup setup) : content(setup.content), stores(std::make_unique<Stores>(setup.dataFolder)) {
   detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
   Random::Stream() = RandomStream(setup.seed);
   SetUtc(setup.utc);
+  if (setup.content) Textures::Current().UseAtlas(setup.content->Library<SpriteLibrary>().Pages());
   State().setup = std::move(setup);
+  State().stores = stores.get();
 }
 
 Engine::~Engine() {
@@ -55,6 +63,8 @@ void Engine::Frame(double realSeconds) {
   clock.now += seconds;
   clock.unstepped += seconds;
 
+  Input::Current().BeginFrame();
+  ui::DispatchPointers();
   RunSteps();
   clock.delta = static_cast<float>(seconds);
 
@@ -70,12 +80,17 @@ void Engine::Frame(double realSeconds) {
   scene.Run(Phase::Animate);
   contacts.SceneMoved();
   scene.Run(Phase::LateFrame);
+  DrawList& drawing = DrawList::Current();
+  drawing.Clear();
+  scene.Run(Phase::Draw);
+  drawing.Build();
 
   contacts.SceneMoved();
   EngineLocal<Scheduler>().RunFrameEnd();
   RunningRoutine::Sweep();
   scene.LoadRequested();
   scene.EndFrame();
+  stores->Commit();
 }
 
 void Engine::SetUtc(UtcTime utc) { EngineLocal<Clock>().utc = utc; }
@@ -97,6 +112,9 @@ const Content& Application::GetContent() { return *State().setup.content; }
 const std::string& Application::Translate(std::string_view term) { return GetContent().Translate(term); }
 const std::filesystem::path& Application::DataFolder() { return State().setup.dataFolder; }
 bool Application::IsDeveloper() { return State().setup.developer; }
+Preferences& Application::Encrypted() { return State().stores->Encrypted(); }
+Preferences& Application::Plain() { return State().stores->Plain(); }
+const StoreHealth& Application::SaveHealth() { return State().stores->Health(); }
 
 void Application::Pause() {
   if (++State().pauses == 1) Scene::Current().NotifyPause(true);

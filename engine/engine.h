@@ -9,6 +9,7 @@
 namespace orvell {
 
 class Content;
+class Stores;
 
 /// All that comes in from outside. The same setup and the same input give the same game.
 struct EngineSetup {
@@ -35,6 +36,8 @@ class Engine {
   void RunSteps();
 
   std::shared_ptr<const Content> content;  ///< Must outlast all that the engine's end releases.
+  /// Made first, so that a data folder in use stops the start at once; gone last, saving what the end wrote.
+  std::unique_ptr<Stores> stores;
 };
 
 }  // namespace orvell

@@ -17,7 +17,7 @@ class Collider;
 class Fields;
 
 /// The passes of a frame in which components are called.
-enum class Phase { Step, Frame, Animate, LateFrame };
+enum class Phase { Step, Frame, Animate, LateFrame, Draw };
 
 struct ComponentType {
   std::string_view name;
@@ -46,6 +46,8 @@ class Component : public Tracked {
   /// After timers and tweens.
   virtual void OnAnimate() {}
   virtual void OnLateFrame() {}
+  /// Adds what it shows to `DrawList::Current()`, after the late callbacks. World drawings read `Camera::Main()`.
+  virtual void OnDraw() {}
   virtual void OnDisable() {}
   /// Only after `OnCreate`. All that is destroyed together can still be reached.
   virtual void OnDestroy() {}
@@ -104,7 +106,8 @@ const ComponentType& TypeOf() {
       TypeName<T>(),
       []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
       {detail::kOverridden<decltype(&T::OnStep)>, detail::kOverridden<decltype(&T::OnFrame)>,
-       detail::kOverridden<decltype(&T::OnAnimate)>, detail::kOverridden<decltype(&T::OnLateFrame)>}};
+       detail::kOverridden<decltype(&T::OnAnimate)>, detail::kOverridden<decltype(&T::OnLateFrame)>,
+       detail::kOverridden<decltype(&T::OnDraw)>}};
   return kType;
 }
 

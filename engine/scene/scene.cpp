@@ -32,7 +32,7 @@ int Scene::ObjectCount() const { return CountBelow(root); }
 
 void Scene::Run(Phase phase) {
   static constexpr std::array kHooks{&Component::OnStep, &Component::OnFrame, &Component::OnAnimate,
-                                     &Component::OnLateFrame};
+                                     &Component::OnLateFrame, &Component::OnDraw};
   StartNewcomers();
   const auto pass = static_cast<std::size_t>(phase);
   auto& list = callLists[pass];

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 
 #include "engine/scene/component.h"
@@ -80,6 +81,17 @@ SceneObject* SceneObject::Find(std::string_view wanted) const {
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
   return this == &ancestor || (parent != nullptr && parent->IsWithin(ancestor));
+}
+
+void SceneObject::Recycle() {
+  assert(!activeInScene);
+  Renew();
+  for (const auto& component : components) {
+    component->Renew();
+    // The call lists hold handles, which now read as empty: the component is listed anew when it next runs.
+    component->listed = {};
+  }
+  for (const auto& child : children) child->Recycle();
 }
 
 Component& SceneObject::Add(const ComponentType& type) {

@@ -74,6 +74,12 @@ class SceneObject : public Tracked {
   /// True of itself too.
   bool IsWithin(const SceneObject& ancestor) const;
 
+  /// Voids every handle to it, its components and all below it, and so every timer, tween, routine and listener
+  /// that they own, as if they had been destroyed; the objects themselves stay. A pooled object does this when it
+  /// goes back to its pool, so that nothing that was meant for its last use reaches its next one. Only for an
+  /// object that is not active in the scene.
+  void Recycle();
+
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
   template <class T>

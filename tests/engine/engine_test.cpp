@@ -53,7 +53,12 @@ TEST_F(EngineTest, BadContentIsRefusedWithItsPlace) {
       {"spawns: Nothing", "there is no template 'Nothing'"},
   };
   for (const auto& [field, message] : cases) {
-    EXPECT_EQ(Refusal("Thing:\n  Probe:\n    " + field), "templates/test.yaml:3: " + message) << field;
+    try {
+      ContentOf("Thing:\n  Probe:\n    " + field);
+      ADD_FAILURE() << field;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
+    }
   }
 }
 
@@ -111,6 +116,32 @@ TEST_F(EngineTest, OnlyRealTimeTweensMoveWhileTimeStandsStill) {
   EXPECT_NEAR(object.Position().x, 3, 1e-3);
   move.Complete();
   EXPECT_EQ(object.Position().x, 4);
+}
+
+TEST_F(EngineTest, ARecycledObjectDropsWhatItsLastUseStartedAndRunsAgain) {
+  Start("Thing: {Probe: {speed: 1, parts: []}}");
+  SceneObject& object = Spawn("Thing");
+  Probe& probe = *object.Get<Probe>();
+  int fired = 0;
+  probe.disposables.After(1, [&fired] { ++fired; });
+  Tweens::Move(object, Vec2(10, 0), 1);
+  Events::Listen("PING", probe, [&fired] { fired += 100; });
+  const Handle<Probe> held = &probe;
+
+  object.SetActive(false);
+  object.Recycle();
+  object.SetActive(true);
+  Run(2);
+  Events::Emit("PING");
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(object.Position(), Vec2(0));
+  EXPECT_EQ(held.Get(), nullptr);
+
+  probe.disposables.After(1, [&fired] { ++fired; });
+  probe.StartRoutine(probe.Count());
+  Run(1.1);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(probe.count, 3);
 }
 
 }  // namespace

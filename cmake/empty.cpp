@@ -1,0 +1,1 @@
+// Lets the game library build before its folders hold any source.

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/render/textures.h"
+
+namespace orvell {
+
+struct Sprite;
+
+/// Where a drawing falls among the others: the world first, then the canvas; within each, by sorting layer and
+/// order; inside a sorting group, the group's layer and order come first and its members' own second; ties keep the
+/// order of submission.
+struct DrawKey {
+  enum class Space : std::uint8_t { World, Canvas };
+
+  Space space = Space::World;
+  std::uint8_t layer = 0;
+  std::int32_t order = 0;
+  std::uint8_t innerLayer = 0;
+  std::int32_t innerOrder = 0;
+
+  auto operator<=>(const DrawKey&) const = default;
+};
+
+/// One corner of a triangle, in canvas units from the top left (y running down).
+struct DrawVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+/// A run of triangles that one call can draw: one texture and one clip.
+struct DrawBatch {
+  TextureId texture = 0;       ///< Zero draws plain colour.
+  std::optional<Bounds> clip;  ///< In canvas units.
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+/// What a frame draws, built by every drawable and then sorted into as few batches as the order allows.
+class DrawList {
+ public:
+  static DrawList& Current();
+
+  /// The canvas's size in canvas units, and how many pixels of the target one canvas unit covers, for glyphs and
+  /// art to be rasterised sharp.
+  static constexpr Vec2 kCanvasSize{540, 960};
+  float PixelsPerCanvasUnit() const { return pixelsPerUnit; }
+  void SetPixelsPerCanvasUnit(float value) { pixelsPerUnit = value; }
+
+  /// A textured quadrilateral; corners run top left, top right, bottom right, bottom left, and `uv` maps onto them
+  /// in the same way.
+  void AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners, const Bounds& uv,
+               Color color);
+  /// The same with a texture point for each corner, which also makes triangles: a last corner equal to the third.
+  void AddMappedQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
+                     const std::array<Vec2, 4>& uvs, Color color);
+  /// A sprite placed by `toCanvas`, which maps art units around the pivot (y running down) onto the canvas.
+  void AddSprite(const DrawKey& key, const Sprite& sprite, const Affine& toCanvas, Color color, bool flipX = false,
+                 bool flipY = false);
+  /// A nine-sliced sprite stretched over `rect` (art units, in the space that `toCanvas` maps): its borders keep their
+  /// size and its middle stretches.
+  void AddSliced(const DrawKey& key, const Sprite& sprite, const Bounds& rect, const Affine& toCanvas, Color color);
+
+  /// Drawings added until the matching `PopClip` show only inside `rect` (canvas units), and inside any outer clip.
+  void PushClip(const Bounds& rect);
+  void PopClip();
+
+  /// Sorts what was added and joins it into batches. Call once, after everything has been added.
+  void Build();
+  const std::vector<DrawBatch>& Batches() const { return batches; }
+  const std::vector<DrawVertex>& Vertices() const { return builtVertices; }
+  const std::vector<std::uint32_t>& Indices() const { return builtIndices; }
+
+  /// Forgets the frame; the memory stays for the next.
+  void Clear();
+
+ private:
+  struct Item {
+    DrawKey key;
+    std::uint32_t sequence;
+    TextureId texture;
+    std::int32_t clip;  ///< Index into `clips`, or -1.
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+  };
+
+  std::vector<Item> items;
+  std::vector<DrawVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Bounds> clips;
+  std::vector<std::int32_t> clipStack;
+  std::vector<DrawBatch> batches;
+  std::vector<DrawVertex> builtVertices;
+  std::vector<std::uint32_t> builtIndices;
+  float pixelsPerUnit = 1;
+};
+
+}  // namespace orvell

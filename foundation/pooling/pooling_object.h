@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/time/disposables.h"
+
+namespace orvell {
+
+/// The base of everything that is taken from a pool and given back instead of being made and destroyed.
+class PoolingObject : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// Each time the pool hands it out, new or reused, before the caller places it.
+  virtual void OnSpawn() {}
+  /// Gives it back to its pool.
+  virtual void Despawn();
+  /// When anything deactivates it, what it started stops; it is not given back.
+  void OnDisable() override;
+
+  /// Names the pool: templates that share a key share a pool.
+  std::string poolingKey;
+  /// Given back, it is not deactivated but kept under the pool's object.
+  bool dontNeedDespawn = false;
+  /// The timers of its current use, made when the kind first needs them.
+  std::optional<Disposables> disposable;
+
+  Disposables& Timers() { return disposable ? *disposable : disposable.emplace(*this); }
+
+ private:
+  void StopWhatItStarted();
+};
+
+}  // namespace orvell

@@ -1,0 +1,38 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/clock_text.h"
+#include "app/game.h"
+#include "engine/content/content_node.h"
+#include "tools/playtest/playtest.h"
+
+int main(int argc, char** argv) {
+  using namespace orvell;
+  Options options = DefaultOptions();
+  int framesPerSecond = 60;
+  UtcTime now = UtcNow();
+  CLI::App app("Plays Orvell Survival without a window, driven by lines on standard input.", "orvell-playtest");
+  AddGameOptions(app, options);
+  app.add_option("--fps", framesPerSecond, "Frames a second of simulated time")->check(CLI::Range(1, 1000));
+  app.add_option_function<std::string>(
+      "--now",
+      [&now](const std::string& text) {
+        const auto parsed = ParseUtc(text);
+        if (!parsed) throw CLI::ValidationError("--now", "expects a time such as 2027-01-01T12:00:00Z");
+        now = *parsed;
+      },
+      "The UTC time at the start");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    Game game(options, now);
+    Playtest playtest(game, framesPerSecond);
+    playtest.Run(std::cin, std::cout);
+  } catch (const std::exception& error) {
+    std::cerr << "orvell-playtest: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

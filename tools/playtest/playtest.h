@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/core/geometry.h"
+
+namespace orvell {
+
+/// Plays the game without a window, a line of standard input at a time. Time is simulated at a fixed frame rate and
+/// runs as fast as it can.
+class Playtest {
+ public:
+  using Json = nlohmann::ordered_json;
+  using Words = std::vector<std::string>;
+  /// Fills the answer's results, or throws `std::runtime_error` with what went wrong.
+  using Command = std::function<void(const Words& words, Json& answer)>;
+
+  Playtest(Game& game, int framesPerSecond);
+
+  /// Answers each line with one line of JSON, flushed, until the input ends.
+  void Run(std::istream& input, std::ostream& output);
+  /// One line's answer.
+  Json Answer(const std::string& line);
+
+  void AddCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
+
+  /// Runs frames for that many seconds of real time; `until` stops early once it holds.
+  void Advance(double seconds, const std::function<bool()>& until = {});
+  double FrameSeconds() const { return 1.0 / framesPerSecond; }
+
+ private:
+  void AddEngineCommands();
+  /// Frames built as usual, each timed and its allocations counted; `batches` is the most that a frame drew in.
+  void Measure(double seconds, Json& answer);
+
+  Game& game;
+  int framesPerSecond;
+  Vec2 finger{0};  ///< Where the last press or move put it.
+  std::map<std::string, Command, std::less<>> commands;
+};
+
+/// The words of a command that must be numbers.
+double NumberArgument(const Playtest::Words& words, std::size_t index);
+
+}  // namespace orvell
