@@ -47,7 +47,7 @@ void TimerSystem::OnFrame() {
 
 void TimerSystem::Tick() {
   Events::Emit(Constant::TIMER_TICK_EVENT);
-  Player::Instance->playerData->CheckNewDay();
+  Player::Instance->playerData.CheckNewDay();
 }
 
 void TimerSystem::TimerUpdate(float frameSeconds) {

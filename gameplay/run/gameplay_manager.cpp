@@ -158,7 +158,7 @@ void GameplayManager::OnAdsInterShow() {
 }
 
 void GameplayManager::Vibrate() const {
-  if (Player::Instance->IsVibrate()) Device::Vibrate(40);
+  if (Player::Instance->GetVibrateSetting()) Device::Vibrate(40);
 }
 
 void GameplayManager::StartWarning() {
