@@ -10,6 +10,7 @@
 #include "foundation/helper.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/data_global_upgrade.h"
+#include "gameplay/player/hp_bar_player.h"
 #include "gameplay/player/player_stats.h"
 
 namespace orvell {
@@ -41,7 +42,17 @@ void Run(const Action& action) {
 Player::Player() = default;
 Player::~Player() = default;
 
-void Player::Describe(Fields& fields) { fields("baseAbsorbRange", baseAbsorbRange).NotNegative(); }
+void Player::Describe(Fields& fields) {
+  fields("baseAbsorbRange", baseAbsorbRange).NotNegative();
+  fields("tankMovement", tankMovement).Optional();
+  fields("tankRange", tankRange).Optional();
+  fields("hpBar", hpBar).Optional();
+  fields("graveStone", graveStone).Optional();
+  fields("shieldInsurance", shieldInsurance).Optional();
+  fields("killZone", killZone).Optional();
+  fields("characterLight", characterLight).Optional();
+  fields("cachedShieldObj", cachedShieldObj).Optional();
+}
 
 PlayerSources& Player::Sources() { return EngineLocal<PlayerSources>(); }
 
@@ -57,7 +68,12 @@ void Player::Init() {
   playerStats->InitSkill();
   if (ObjectPooler* pooler = ObjectPooler::Instance) pooler->Init();
   Run(Sources().initZoneMap);
+  ShowOnly(graveStone, false);
+  shieldObj = cachedShieldObj;
+  ShowOnly(shieldObj, false);
+  if (hpBar != nullptr) hpBar->Despawn();
   currentHp = MaxHp();
+  ShowOnly(killZone, false);
   IsInitialize = true;
 }
 

@@ -82,7 +82,7 @@ void GameplayManager::StartGame(GameType type) {
   lstEquipmentDrop.clear();
   dicRateEquipment.clear();
   equipmentDropRate = 0;
-  for (const auto& [rarity, weight] : EquipmentController::Instance->DropRate(currentLevel)) {
+  for (const auto& [rarity, weight] : EquipmentController::Instance->dataBaseEquipment->GetDropRate(currentLevel)) {
     dicRateEquipment[rarity] = weight;
     equipmentDropRate += weight;
   }
