@@ -15,6 +15,7 @@
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/player/hp_bar_player.h"
 #include "gameplay/player/player_stats.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/player/tank_range.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
@@ -215,7 +216,7 @@ void Player::UseWeapon(float attackTime) {
 void Player::GetTarget() {
   const Enemy* enemy = tankRange != nullptr ? tankRange->GetTarget() : nullptr;
   // With no enemy near, the world point (0, 10): ahead of where every run starts.
-  Target = enemy != nullptr ? Helper::PositionOf(*enemy) : Vec2(0, 10);
+  Target = enemy != nullptr ? enemy->Position() : Vec2(0, 10);
 }
 
 void Player::SavePercentCurrentHp() { cachedPercentHp = currentHp / MaxHp(); }
