@@ -14,6 +14,7 @@
 #include "engine/time/random.h"
 #include "engine/time/running_routine.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/pointer_router.h"
 
 namespace orvell {
 namespace {
@@ -60,6 +61,7 @@ void Engine::Frame(double realSeconds) {
   clock.unstepped += seconds;
 
   Input::Current().BeginFrame();
+  ui::DispatchPointers();
   RunSteps();
   clock.delta = static_cast<float>(seconds);
 

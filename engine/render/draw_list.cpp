@@ -12,8 +12,12 @@ DrawList& DrawList::Current() { return EngineLocal<DrawList>(); }
 
 void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners, const Bounds& uv,
                        Color color) {
+  AddQuad(key, texture, corners, {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)}, color);
+}
+
+void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
+                       const std::array<Vec2, 4>& uvs, Color color) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
   for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
   const auto firstIndex = static_cast<std::uint32_t>(indices.size());
   for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(first + corner);

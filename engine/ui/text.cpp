@@ -1,0 +1,23 @@
+#include "engine/ui/text.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/rect_transform.h"
+
+namespace orvell::ui {
+
+const Registered<Text> kText;
+
+void Text::Describe(Fields& fields) {
+  TextBase::Describe(fields);
+  fields("raycastTarget", raycastTarget);
+}
+
+void Text::Draw(const Painter& painter) {
+  const auto* rect = Object().Get<RectTransform>();
+  Bounds box = rect != nullptr ? rect->LocalRect() : Bounds{};
+  box.min.y -= painter.sink;
+  box.max.y -= painter.sink;
+  DrawIn(painter.key, painter.toCanvas, box, painter.tint, rect != nullptr);
+}
+
+}  // namespace orvell::ui

@@ -1,0 +1,158 @@
+#include <glm/common.hpp>
+
+#include "engine/animation/tween.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/text.h"
+#include "engine/ui/world_text.h"
+#include "engine/ui/world_view.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace orvell::ui {
+namespace {
+
+constexpr const char* kLabels = R"(
+Screen:
+  Canvas: {}
+  children:
+    Label: {RectTransform: {size: [200, 40]}, Text: {fontSize: 32, text: ""}}
+    Greeting: {RectTransform: {size: [300, 60]}, Text: {term: greeting}}
+)";
+
+class TextTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    Start(kLabels, {{"text/en.yaml", "greeting: Good morning"}});
+    screen = &Spawn("Screen");
+    label = screen->Find("Label")->Get<Text>();
+  }
+
+  /// The lines' texts, as laid out in the label's box.
+  std::vector<std::string> Lines(const TextBlock& block) {
+    std::vector<std::string> lines;
+    for (const TextBlock::Line& line : block.lines) {
+      std::string text;
+      for (std::size_t i = line.first; i < line.end; ++i) text += static_cast<char>(block.glyphs[i].code);
+      lines.push_back(text);
+    }
+    return lines;
+  }
+
+  SceneObject* screen = nullptr;
+  Text* label = nullptr;
+};
+
+TEST_F(TextTest, WrapsAtSpacesWithinItsWidth) {
+  label->shrink = false;
+  label->fontSize = 20;
+  label->SetText("ONE MORE ROUND PER BURST\nMORE DAMAGE");
+  const TextBlock& block = label->Layout({150, 500});
+  const std::vector<std::string> lines = Lines(block);
+  ASSERT_GE(lines.size(), 3U);
+  EXPECT_EQ(lines.back(), "MORE DAMAGE");
+  for (const TextBlock::Line& line : block.lines) EXPECT_LE(line.width, 150);
+  for (const std::string& line : lines) EXPECT_FALSE(line.starts_with(" ") || line.ends_with(" ")) << line;
+  EXPECT_FALSE(block.tooWide);
+}
+
+TEST_F(TextTest, ShrinksToFitItsBoxButNotBelowItsSmallest) {
+  label->SetText("CHOOSE A SKILL");
+  const TextBlock& short_ = label->Layout({400, 60});
+  EXPECT_EQ(label->ShownSize(), 32);
+  EXPECT_EQ(short_.lines.size(), 1U);
+
+  const TextBlock& squeezed = label->Layout({120, 40});
+  EXPECT_LT(label->ShownSize(), 32);
+  EXPECT_GE(label->ShownSize(), label->minSize);
+  EXPECT_LE(squeezed.extent.y, 40);
+  EXPECT_FALSE(squeezed.tooWide);
+  const float fitted = label->ShownSize();
+  // A little larger would not fit.
+  label->minSize = fitted + 0.5F;
+  const TextBlock& larger = label->Layout({120, 40});
+  EXPECT_EQ(label->ShownSize(), fitted + 0.5F);
+  EXPECT_TRUE(larger.tooWide || larger.extent.y > 40);
+
+  label->minSize = 16;
+  label->SetText("A TEXT FAR TOO LONG FOR A SMALL BOX OF FORTY BY TWENTY");
+  label->Layout({40, 20});
+  EXPECT_EQ(label->ShownSize(), 16);
+}
+
+TEST_F(TextTest, RichTagsColourAndSizeTheirPart) {
+  const std::vector<StyledChar> chars = ParseText("+<color=#ff4d5e>12</color> <size=50%>x</size><b>", true, 32);
+  ASSERT_EQ(chars.size(), 8U);
+  EXPECT_FALSE(chars[0].colour);
+  ASSERT_TRUE(chars[1].colour);
+  EXPECT_NEAR(chars[1].colour->r, 1, 1e-6);
+  EXPECT_NEAR(chars[1].colour->g, 0x4d / 255.0, 1e-6);
+  EXPECT_TRUE(chars[2].colour);
+  EXPECT_FALSE(chars[3].colour);
+  EXPECT_EQ(chars[4].sizeShare, 0.5F);
+  EXPECT_EQ(chars[5].code, U'<');  // An unknown tag stays as written.
+  EXPECT_EQ(ParseText("<size=16>a", true, 32)[0].sizeShare, 0.5F);
+  EXPECT_EQ(ParseText("<color=#ff4d5e>a", false, 32).size(), 16U);
+}
+
+TEST_F(TextTest, ShowsItsTermOrWhatCodeSetAndTweensItsSize) {
+  Text& greeting = *screen->Find("Greeting")->Get<Text>();
+  EXPECT_EQ(greeting.Shown(), "Good morning");
+  greeting.SetText("Hello");
+  EXPECT_EQ(greeting.Shown(), "Hello");
+  Tweens::FontSize(greeting, 48, 0.5);
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(greeting.fontSize, 48);
+}
+
+TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
+  label->SetText("48");
+  screen->Find("Greeting")->SetActive(false);
+  DrawList::Current().SetPixelsPerCanvasUnit(2);
+  Frame();
+  const std::vector<DrawVertex>& drawn = DrawList::Current().Vertices();
+  ASSERT_EQ(drawn.size(), 16U);  // Two outlines, then two fills.
+  EXPECT_EQ(drawn[0].color, TextBase::kInk);
+  EXPECT_EQ(drawn[8].color, kWhite);
+  // The fill of "4" is about 0.7 em high: 22 canvas units, 45 pixels at two pixels a unit.
+  const GlyphPicture* four = GlyphCache::Current().Picture("Bold", U'4', 64, 0);
+  ASSERT_NE(four, nullptr);
+  EXPECT_NEAR(four->size.y, 45, 3);
+  const float height = drawn[11].position.y - drawn[8].position.y;
+  EXPECT_NEAR(height, four->size.y / 2, 1);
+  EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, 1024);
+}
+
+/// Puts the world on the canvas at 100 canvas units a world unit, with the origin in the middle.
+class FixedView : public Component, public WorldView {
+ public:
+  Affine WorldToCanvas() const override { return {{100, 0}, {0, -100}, {270, 480}}; }
+};
+
+const Registered<FixedView> kFixedView;
+
+TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheViewShowsIt) {
+  screen->SetActive(false);
+  FixedView& view = CreateObject("Camera").Add<FixedView>();
+  WorldView::SetMain(view, view);
+  WorldText& number = CreateObject("Number").Add<WorldText>();
+  number.SetText("24");
+  number.fontSize = 40;  // Art units: 0.4 world units, 40 canvas units here.
+  number.Object().SetPosition({1, 0});
+  Frame();
+  const std::vector<DrawVertex>& drawn = DrawList::Current().Vertices();
+  ASSERT_FALSE(drawn.empty());
+  Bounds around{drawn[0].position, drawn[0].position};
+  for (const DrawVertex& corner : drawn) {
+    around.min = glm::min(around.min, corner.position);
+    around.max = glm::max(around.max, corner.position);
+  }
+  EXPECT_NEAR(around.Centre().x, 370, 2);
+  EXPECT_NEAR(around.Size().y, 30, 6);
+  EXPECT_EQ(DrawList::Current().Batches()[0].indexCount, 24U);
+
+  Destroy(view.Object());
+  Frame();
+  EXPECT_TRUE(DrawList::Current().Vertices().empty());
+}
+
+}  // namespace
+}  // namespace orvell::ui
