@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace orvell {
+
+class AnalyticsService;
+class AppOpenService;
+class AttributionService;
+class MediationService;
+class RemoteConfigService;
+class ReviewService;
+
+/// The platform's services that the facades of this layer drive. Whoever starts the game puts them here before the
+/// first scene loads; a facade whose service is missing does nothing.
+struct PlatformServices {
+  PlatformServices();
+  PlatformServices(const PlatformServices&) = delete;
+  PlatformServices& operator=(const PlatformServices&) = delete;
+  /// The remote configuration goes first, as its worker may still be reading the others' state.
+  ~PlatformServices();
+
+  static PlatformServices& Current();
+
+  std::unique_ptr<MediationService> mediation;
+  std::unique_ptr<AttributionService> attribution;
+  std::unique_ptr<AnalyticsService> analytics;
+  std::unique_ptr<RemoteConfigService> remoteConfig;
+  std::unique_ptr<AppOpenService> appOpen;
+  std::unique_ptr<ReviewService> review;
+};
+
+/// What this layer reads from parts of the game that it does not own. Those parts set them when they start; until
+/// then each gives its default.
+struct ServiceHooks {
+  static ServiceHooks& Current();
+
+  /// The player's stored consent answer; true while none is stored.
+  std::function<bool()> activeConsent;
+};
+
+}  // namespace orvell
