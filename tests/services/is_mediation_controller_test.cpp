@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
+#include "services/attribution_service.h"
 #include "services/is_mediation_controller.h"
 #include "services/standins/advert_card.h"
 #include "tests/services/services_fixture.h"
@@ -102,6 +103,20 @@ TEST_F(AdvertTest, OfflineNothingShowsNothingIsKeptAndTheMediationStartsOnceTheD
   EXPECT_TRUE(Mediation().IsInitialised());
   EXPECT_EQ(rewards + continued, 0);
   EXPECT_EQ(AdvertCard::Current(), nullptr);
+}
+
+TEST_F(AdvertTest, TheMediationStartsWithTheStoredConsentAndTheAttributionIdAsItsUser) {
+  for (const bool consent : {false, true}) {
+    Write("services.yaml", "");
+    Start({}, false);
+    ServiceHooks::Current().activeConsent = [consent] { return consent; };
+    SpawnRoot();
+    Run(1);
+    EXPECT_TRUE(Mediation().IsInitialised());
+    EXPECT_EQ(Mediation().Consent(), consent);
+    EXPECT_EQ(Mediation().UserId(), PlatformServices::Current().attribution->AttributionId());
+    EXPECT_FALSE(Mediation().UserId().empty());
+  }
 }
 
 TEST_F(AdvertTest, WithoutAnAdvertToShowARequestSaysSoAndRunsNothing) {
