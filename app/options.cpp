@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-#include <regex>
 #include <system_error>
 
 namespace orvell {
@@ -54,10 +53,22 @@ void AddGameOptions(CLI::App& app, Options& options) {
 }
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-  static const std::regex kSize(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
-  std::smatch match;
-  if (!std::regex_match(text, match, kSize)) return std::nullopt;
-  return std::pair(std::stoi(match[1]), std::stoi(match[2]));
+  // Two whole numbers from 10 to 99999, such as 540x960.
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    if (digits.size() < 2 || digits.size() > 5 || digits[0] == '0') return std::nullopt;
+    int value = 0;
+    for (const char digit : digits) {
+      if (digit < '0' || digit > '9') return std::nullopt;
+      value = value * 10 + (digit - '0');
+    }
+    return value;
+  };
+  const std::size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto width = side(std::string_view(text).substr(0, cross));
+  const auto height = side(std::string_view(text).substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair(*width, *height);
 }
 
 }  // namespace orvell

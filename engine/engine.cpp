@@ -8,6 +8,7 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/step_motion.h"
 #include "engine/storage/stores.h"
@@ -39,6 +40,7 @@ Engine::Engine(EngineSetup setup) : content(setup.content), stores(std::make_uni
   detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
   Random::Stream() = RandomStream(setup.seed);
   SetUtc(setup.utc);
+  if (setup.content) Textures::Current().UseAtlas(setup.content->Library<SpriteLibrary>().Pages());
   State().setup = std::move(setup);
   State().stores = stores.get();
 }

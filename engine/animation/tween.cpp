@@ -152,9 +152,7 @@ Tween Fade(Tinted& target, float alpha, float seconds) {
 }
 
 Tween Tint(Tinted& target, Color to, float seconds) {
-  return Start(target, seconds, [&target, from = target.color, to](float t) {
-    target.color = {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
-  });
+  return Start(target, seconds, [&target, from = target.color, to](float t) { target.color = Lerp(from, to, t); });
 }
 
 void Kill(TweenTarget target) { EngineLocal<TweenPlayer>().End(target, false); }

@@ -16,4 +16,10 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 
+/// Channel by channel, alpha too.
+constexpr Color Lerp(const Color& from, const Color& to, float share) {
+  return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share,
+          from.a + (to.a - from.a) * share};
+}
+
 }  // namespace orvell

@@ -12,11 +12,11 @@ DrawList& DrawList::Current() { return EngineLocal<DrawList>(); }
 
 void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners, const Bounds& uv,
                        Color color) {
-  AddQuad(key, texture, corners, {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)}, color);
+  AddMappedQuad(key, texture, corners, {uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)}, color);
 }
 
-void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
-                       const std::array<Vec2, 4>& uvs, Color color) {
+void DrawList::AddMappedQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
+                             const std::array<Vec2, 4>& uvs, Color color) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
   const auto firstIndex = static_cast<std::uint32_t>(indices.size());
@@ -83,7 +83,9 @@ void DrawList::PushClip(const Bounds& rect) {
 void DrawList::PopClip() { clipStack.pop_back(); }
 
 void DrawList::Build() {
-  std::ranges::stable_sort(items, [](const Item& a, const Item& b) { return a.key < b.key; });
+  // Ties go by the order of submission; a stable sort would take a buffer every frame.
+  std::ranges::sort(
+      items, [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
   batches.clear();
   builtVertices.clear();
   builtIndices.clear();

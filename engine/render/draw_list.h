@@ -60,8 +60,8 @@ class DrawList {
   void AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners, const Bounds& uv,
                Color color);
   /// The same with a texture point for each corner, which also makes triangles: a last corner equal to the third.
-  void AddQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
-               const std::array<Vec2, 4>& uvs, Color color);
+  void AddMappedQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
+                     const std::array<Vec2, 4>& uvs, Color color);
   /// A sprite placed by `toCanvas`, which maps art units around the pivot (y running down) onto the canvas.
   void AddSprite(const DrawKey& key, const Sprite& sprite, const Affine& toCanvas, Color color, bool flipX = false,
                  bool flipY = false);

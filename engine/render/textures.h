@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -21,15 +23,24 @@ class Textures {
   /// Copies `pixels` into the texture at (x, y).
   void Update(TextureId id, int x, int y, const Image& pixels);
 
-  const Image& Pixels(TextureId id) const { return entries[id - 1].image; }
-  /// Rises with every change.
+  /// The atlas pages, which the content holds and engines share: they take the ids 1 to their count, as their
+  /// sprites expect, so this comes before any other texture. They never change.
+  void UseAtlas(std::span<const std::shared_ptr<const Image>> pages);
+
+  const Image& Pixels(TextureId id) const {
+    const Entry& entry = entries[id - 1];
+    return entry.shared ? *entry.shared : entry.image;
+  }
+  /// Changes with every change, and is never the same for two textures of one process, so that a rasteriser that
+  /// outlives an engine cannot mistake another engine's texture for one that it has.
   std::uint64_t Version(TextureId id) const { return entries[id - 1].version; }
   int Count() const { return static_cast<int>(entries.size()); }
 
  private:
   struct Entry {
     Image image;
-    std::uint64_t version = 1;
+    std::shared_ptr<const Image> shared;
+    std::uint64_t version = 0;
   };
   std::vector<Entry> entries;
 };

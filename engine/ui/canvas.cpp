@@ -1,10 +1,8 @@
 #include "engine/ui/canvas.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
+#include <glm/common.hpp>
 
-#include "engine/application.h"
-#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/ui/button.h"
@@ -95,11 +93,6 @@ void Canvas::Describe(Fields& fields) {
   fields("sortingOrder", sortingOrder);
 }
 
-void Canvas::Check(Checks& checks) const {
-  checks.That(sortingLayer.empty() || checks.content.SortingLayer(sortingLayer).has_value(),
-              "there is no sorting layer '" + sortingLayer + "'");
-}
-
 void Canvas::OnEnable() {
   Roots& roots = RootList();
   std::erase_if(roots, [](const Handle<Canvas>& canvas) { return canvas == nullptr; });
@@ -120,8 +113,7 @@ bool Canvas::IsRoot() const {
 }
 
 DrawKey Canvas::Key() const {
-  const int layer = sortingLayer.empty() ? 0 : Application::GetContent().SortingLayer(sortingLayer).value_or(0);
-  return {DrawKey::Space::Canvas, static_cast<std::uint8_t>(layer), sortingOrder};
+  return {DrawKey::Space::Canvas, static_cast<std::uint8_t>(sortingLayer.Index()), sortingOrder};
 }
 
 void Canvas::Place() {
@@ -146,9 +138,8 @@ void Canvas::SyncAll() {
 void Canvas::OnDraw() {
   // The first root draws them all, so that they draw in one known order, which taps follow too.
   const Roots& roots = RootList();
-  const auto first = std::ranges::find_if(roots, [](const Handle<Canvas>& canvas) {
-    return canvas != nullptr && canvas->IsRunning() && canvas->IsRoot();
-  });
+  const auto first = std::ranges::find_if(
+      roots, [](const Handle<Canvas>& canvas) { return canvas != nullptr && canvas->IsRunning() && canvas->IsRoot(); });
   if (first == roots.end() || *first != this) return;
   SyncAll();
   WalkAll(Draw);

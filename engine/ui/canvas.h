@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 
 namespace orvell::ui {
@@ -16,7 +17,6 @@ class RaycastTarget;
 class Canvas : public Component {
  public:
   void Describe(Fields& fields) override;
-  void Check(Checks& checks) const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDraw() override;
@@ -34,7 +34,7 @@ class Canvas : public Component {
   static void SyncAll();
 
   bool overrideSorting = false;
-  std::string sortingLayer;  ///< A sorting layer of the settings; empty is the first.
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
 
  private:

@@ -175,11 +175,11 @@ const GlyphPicture* GlyphCache::Rasterise(const std::string& style, char32_t gly
   if (!Place(picture.width, picture.height, page, x, y)) return nullptr;
   Textures::Current().Update(page, x, y, picture);
   const auto size = static_cast<float>(kPageSize);
-  slot = std::make_unique<GlyphPicture>(GlyphPicture{
-      page,
-      {Vec2(x, y) / size, Vec2(x + picture.width, y + picture.height) / size},
-      Vec2(left, top) - pen,
-      Vec2(picture.width, picture.height)});
+  slot = std::make_unique<GlyphPicture>(
+      GlyphPicture{page,
+                   {Vec2(x, y) / size, Vec2(x + picture.width, y + picture.height) / size},
+                   Vec2(left, top) - pen,
+                   Vec2(picture.width, picture.height)});
   return slot.get();
 }
 

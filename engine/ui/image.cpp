@@ -1,8 +1,8 @@
 #include "engine/ui/image.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"
@@ -31,7 +31,7 @@ void AddPart(const Painter& painter, TextureId texture, const Bounds& rect, cons
     points[i] = painter.toCanvas.Point(corners[i]);
     uvs[i] = UvAt(rect, uv, corners[i]);
   }
-  DrawList::Current().AddQuad(painter.key, texture, points, uvs, color);
+  DrawList::Current().AddMappedQuad(painter.key, texture, points, uvs, color);
 }
 
 /// Where a ray from the middle at `degrees` clockwise from straight up leaves the square from -1 to 1.
@@ -43,6 +43,7 @@ Vec2 OnSquare(float degrees) {
 }  // namespace
 
 void Image::Describe(Fields& fields) {
+  fields("sprite", sprite).Optional();
   fields("color", color);
   fields("type", type);
   fields("fill", fill);
@@ -98,7 +99,7 @@ void Image::DrawRadial(const Painter& painter, const Bounds& rect, Color tinted)
       points[i] = painter.toCanvas.Point(corners[std::min(i, 2)]);
       uvs[i] = UvAt(rect, uv, corners[std::min(i, 2)]);
     }
-    DrawList::Current().AddQuad(painter.key, texture, points, uvs, tinted);
+    DrawList::Current().AddMappedQuad(painter.key, texture, points, uvs, tinted);
   }
 }
 

@@ -27,33 +27,36 @@ using Presses = std::map<int, Press>;
 
 PointerListener* ListenerOf(Component* component) { return dynamic_cast<PointerListener*>(component); }
 
-/// The listener on the object or the nearest above it that takes the press.
-Component* TakerFor(SceneObject* object, const Pointer& pointer) {
+/// The first running listener on the object or above it for which `wanted` holds.
+template <class Wanted>
+Component* ListenerUp(SceneObject* object, const Wanted& wanted) {
   for (; object != nullptr; object = object->Parent()) {
     for (const auto& component : object->Components()) {
       PointerListener* listener = ListenerOf(component.get());
-      if (listener != nullptr && component->IsRunning() && listener->OnPointerDown(pointer)) return component.get();
+      if (listener != nullptr && component->IsRunning() && wanted(*listener)) return component.get();
     }
   }
   return nullptr;
 }
 
-Component* DragTakerAbove(const Component& taker) {
-  if (ListenerOf(const_cast<Component*>(&taker))->TakesDragsOfChildren()) return nullptr;
-  for (SceneObject* object = taker.Object().Parent(); object != nullptr; object = object->Parent()) {
-    for (const auto& component : object->Components()) {
-      PointerListener* listener = ListenerOf(component.get());
-      if (listener != nullptr && component->IsRunning() && listener->TakesDragsOfChildren()) return component.get();
-    }
-  }
-  return nullptr;
+/// A parent that takes the drags of the press that `taker` took, if any.
+Component* DragTakerAbove(Component& taker) {
+  if (ListenerOf(&taker)->TakesDragsOfChildren()) return nullptr;
+  return ListenerUp(taker.Object().Parent(), [](PointerListener& listener) { return listener.TakesDragsOfChildren(); });
 }
 
 void OnPress(Presses& presses, const PointerEvent& event) {
+  // A finger that comes down again without having been let go, as when the window lost it, lets go first.
+  if (const auto held = presses.find(event.finger); held != presses.end()) {
+    if (PointerListener* taker = ListenerOf(held->second.taker)) {
+      taker->OnPointerUp({event.finger, held->second.position, held->second.pressPosition, Vec2(0), false, true});
+    }
+  }
   Canvas::SyncAll();
   const Pointer pointer{event.finger, event.position, event.position};
   Press press{nullptr, nullptr, event.position, event.position};
-  if (Component* taker = TakerFor(Canvas::TopAt(event.position), pointer)) {
+  const auto takes = [&pointer](PointerListener& listener) { return listener.OnPointerDown(pointer); };
+  if (Component* taker = ListenerUp(Canvas::TopAt(event.position), takes)) {
     press.taker = taker;
     press.dragTaker = DragTakerAbove(*taker);
   }

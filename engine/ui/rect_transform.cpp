@@ -1,7 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/ui/grid_layout.h"

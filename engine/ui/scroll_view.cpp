@@ -1,8 +1,8 @@
 #include "engine/ui/scroll_view.h"
 
-#include <glm/common.hpp>
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"

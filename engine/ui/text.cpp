@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,6 +11,11 @@ const Registered<Text> kText;
 void Text::Describe(Fields& fields) {
   TextBase::Describe(fields);
   fields("raycastTarget", raycastTarget);
+}
+
+void Text::Check(Checks& checks) const {
+  TextBase::Check(checks);
+  checks.That(fontSize >= kSmallestSize && minSize >= kSmallestSize, "a text on the canvas must be at least 16 units");
 }
 
 void Text::Draw(const Painter& painter) {

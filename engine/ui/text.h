@@ -10,7 +10,11 @@ class Text : public TextBase, public Graphic {
  public:
   Text() { raycastTarget = false; }  // Labels let taps through to what they label.
 
+  /// The smallest size that reads on a phone, in canvas units.
+  static constexpr float kSmallestSize = 16;
+
   void Describe(Fields& fields) override;
+  void Check(Checks& checks) const override;
   void Draw(const Painter& painter) override;
   const SceneObject& Owner() const override { return Object(); }
 };

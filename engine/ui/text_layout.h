@@ -40,7 +40,7 @@ struct TextBlock {
 
   std::vector<PlacedGlyph> glyphs;
   std::vector<Line> lines;
-  Vec2 extent{0};       ///< Width of the widest line and height of all.
+  Vec2 extent{0};        ///< Width of the widest line and height of all.
   bool tooWide = false;  ///< A word did not fit the width, and was broken.
 };
 

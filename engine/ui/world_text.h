@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
+#include "engine/render/sorting_layer.h"
 #include "engine/ui/text_base.h"
 
 namespace orvell::ui {
 
 /// A text in the world, such as a floating damage number: centred on its object, its font size in art units (a
-/// hundred to a world unit), placed on screen by the main `WorldView` and sorted among the world's drawings.
+/// hundred to a world unit), placed on screen by the main camera and sorted among the world's drawings.
 class WorldText : public TextBase {
  public:
   WorldText() {
@@ -16,11 +17,10 @@ class WorldText : public TextBase {
   }
 
   void Describe(Fields& fields) override;
-  void Check(Checks& checks) const override;
   void OnDraw() override;
 
-  std::string sortingLayer;  ///< Empty is the first.
-  int sortingOrder = 0;
+  SortingLayer sortingLayer;
+  std::int32_t sortingOrder = 0;
 };
 
 }  // namespace orvell::ui

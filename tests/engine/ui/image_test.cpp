@@ -1,5 +1,5 @@
-#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/render/sprite.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace orvell::ui {
@@ -64,7 +64,7 @@ TEST_F(ImageTest, ASlicedImageKeepsItsBordersAndSinksFromTheTopWhenHeld) {
   const auto& drawn = Drawn();
   ASSERT_EQ(drawn.size(), 36U);  // Nine parts.
   EXPECT_EQ(drawn[0].position, Vec2(170, 440));
-  EXPECT_EQ(drawn[2].position, Vec2(190, 460));  // The top left corner keeps its 20 units.
+  EXPECT_EQ(drawn[2].position, Vec2(190, 460));      // The top left corner keeps its 20 units.
   EXPECT_EQ(drawn.back().position, Vec2(350, 520));  // The bottom left of the bottom right part.
   // Drawn from a held button, the top comes down 5 units and the bottom, with its lip, stays.
   ui::Painter painter{{DrawKey::Space::Canvas}, CanvasFromScene() * image->Object().World(), kWhite, 5};

@@ -102,6 +102,12 @@ TEST_F(PointerRouterTest, AReleaseClicksOnlyTheButtonThatItsPressPressed) {
   Move(kLeft);
   Release(kLeft);
   EXPECT_EQ(clicks, std::vector<std::string>{"Left"});
+  // Down again without having been let go, as when the window lost the finger: the first press ends unclicked.
+  Press(kLeft);
+  Press(kRight);
+  EXPECT_FALSE(menu->Find("Left")->Get<Button>()->IsHeld());
+  Release(kRight);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
 }
 
 TEST_F(PointerRouterTest, AButtonSinksWhileHeldAndTakesTapsOnAtLeastSixtyUnits) {
@@ -142,7 +148,7 @@ TEST_F(PointerRouterTest, ASubCanvasLiftsAButtonAboveABackdropForTapsAndDrawing)
   SceneObject& left = *menu->Find("Left");
   Canvas& lift = left.Add<Canvas>();
   lift.overrideSorting = true;
-  lift.sortingLayer = "UI";
+  lift.sortingLayer = SortingLayer::Named("UI");
   lift.sortingOrder = 2;
   EXPECT_EQ(ButtonAt(kRight), nullptr);
   ASSERT_EQ(ButtonAt(kLeft), left.Get<Button>());

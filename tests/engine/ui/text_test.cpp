@@ -1,10 +1,10 @@
 #include <glm/common.hpp>
 
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/ui/glyph_cache.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
-#include "engine/ui/world_view.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace orvell::ui {
@@ -78,6 +78,29 @@ TEST_F(TextTest, ShrinksToFitItsBoxButNotBelowItsSmallest) {
   EXPECT_EQ(label->ShownSize(), 16);
 }
 
+TEST_F(TextTest, ContentThatCannotBeReadOrIsTooSmallIsRefusedWithItsPlace) {
+  struct Case {
+    std::string field;
+    int line;  // Checks of the whole component name its line; a field's own faults, the field's.
+    std::string message;
+  };
+  const Case cases[] = {
+      {"font: Wide", 2, "there is no font 'Wide'"},
+      {"fontSize: 12", 2, "a text on the canvas must be at least 16 units"},
+      {"minSize: 10", 2, "a text on the canvas must be at least 16 units"},
+      {"term: farewell", 3, "there is no text 'farewell'"},
+      {"align: Middle", 3, "'Middle' is no TextAlign"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ContentOf("Label:\n  Text:\n    " + c.field);
+      ADD_FAILURE() << c.field;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), "templates/test.yaml:" + std::to_string(c.line) + ": " + c.message);
+    }
+  }
+}
+
 TEST_F(TextTest, RichTagsColourAndSizeTheirPart) {
   const std::vector<StyledChar> chars = ParseText("+<color=#ff4d5e>12</color> <size=50%>x</size><b>", true, 32);
   ASSERT_EQ(chars.size(), 8U);
@@ -121,18 +144,10 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
   EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, 1024);
 }
 
-/// Puts the world on the canvas at 100 canvas units a world unit, with the origin in the middle.
-class FixedView : public Component, public WorldView {
- public:
-  Affine WorldToCanvas() const override { return {{100, 0}, {0, -100}, {270, 480}}; }
-};
-
-const Registered<FixedView> kFixedView;
-
-TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheViewShowsIt) {
+TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheCameraShowsIt) {
   screen->SetActive(false);
-  FixedView& view = CreateObject("Camera").Add<FixedView>();
-  WorldView::SetMain(view, view);
+  Camera& camera = CreateObject("Camera").Add<Camera>();
+  camera.halfHeight = 4.8F;  // A hundred canvas units to the world unit.
   WorldText& number = CreateObject("Number").Add<WorldText>();
   number.SetText("24");
   number.fontSize = 40;  // Art units: 0.4 world units, 40 canvas units here.
@@ -149,7 +164,7 @@ TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheViewShowsIt) {
   EXPECT_NEAR(around.Size().y, 30, 6);
   EXPECT_EQ(DrawList::Current().Batches()[0].indexCount, 24U);
 
-  Destroy(view.Object());
+  Destroy(camera.Object());
   Frame();
   EXPECT_TRUE(DrawList::Current().Vertices().empty());
 }
