@@ -9,6 +9,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "foundation/constant.h"
 #include "services/ads_manager.h"
 #include "services/analytics.h"
 #include "services/attribution_service.h"
@@ -96,8 +97,7 @@ Routine ISMediationController::RetryInit() {
 void ISMediationController::InitIS() {
   MediationService* service = Service();
   if (service == nullptr) return;
-  const auto& consent = ServiceHooks::Current().activeConsent;
-  service->SetConsent(consent ? consent() : true);
+  service->SetConsent(Constant::ACTIVE_CONSENT());
   MediationService::Events& events = service->events;
   for (const TypeAds kind : {TypeAds::Inter, TypeAds::Reward, TypeAds::Banner}) {
     if (!Uses(kind)) continue;

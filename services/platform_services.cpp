@@ -16,6 +16,4 @@ PlatformServices::~PlatformServices() { remoteConfig.reset(); }
 
 PlatformServices& PlatformServices::Current() { return EngineLocal<PlatformServices>(); }
 
-ServiceHooks& ServiceHooks::Current() { return EngineLocal<ServiceHooks>(); }
-
 }  // namespace orvell

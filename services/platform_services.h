@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 namespace orvell {
@@ -29,15 +28,6 @@ struct PlatformServices {
   std::unique_ptr<RemoteConfigService> remoteConfig;
   std::unique_ptr<AppOpenService> appOpen;
   std::unique_ptr<ReviewService> review;
-};
-
-/// What this layer reads from parts of the game that it does not own. Those parts set them when they start; until
-/// then each gives its default.
-struct ServiceHooks {
-  static ServiceHooks& Current();
-
-  /// The player's stored consent answer; true while none is stored.
-  std::function<bool()> activeConsent;
 };
 
 }  // namespace orvell

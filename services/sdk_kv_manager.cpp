@@ -2,8 +2,10 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/scene.h"
+#include "foundation/constant.h"
 #include "services/ads_manager.h"
 #include "services/app_flyer_manager.h"
+#include "services/fire_base_remote_config.h"
 #include "services/firebase_manager.h"
 
 namespace orvell {
@@ -26,6 +28,7 @@ void SDKKVManager::OnCreate() {
     return;
   }
   BecomeInstance();
+  Constant::Sources().remoteFlag = &FireBaseRemoteConfig::GetBoolConfig;
   InitInfo();
   Scene::Current().KeepAcrossScenes(Object());
 }

@@ -79,7 +79,7 @@ SceneObject& Overlay(const char* name) {
   rect.SetAnchors(Vec2(0), Vec2(1));
   rect.SetSizeDelta(Vec2(0));
   auto& canvas = object.Add<ui::Canvas>();
-  canvas.sortingLayer = "UI";
+  canvas.sortingLayer = SortingLayer::Named("UI");
   canvas.sortingOrder = kOnTop;
   Scene::Current().KeepAcrossScenes(object);
   return object;

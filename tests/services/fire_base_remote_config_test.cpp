@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/constant.h"
 #include "services/analytics.h"
 #include "services/fire_base_remote_config.h"
 #include "tests/services/services_fixture.h"
@@ -10,6 +11,7 @@ namespace {
 using RemoteConfigTest = ServicesFixture;
 
 constexpr const char* kRemote = R"({"time_wait_ads": 3, "min_value_revenue": "0.5", "active_aoa": true,
+  "MOVING_JOYSTICK": "false",
   "linkmoregame": "https://orvell.example/more", "config_max_day_send_revenue": "two"})";
 
 TEST_F(RemoteConfigTest, EveryGetterGivesItsDefaultUntilTheServiceHasStarted) {
@@ -18,8 +20,10 @@ TEST_F(RemoteConfigTest, EveryGetterGivesItsDefaultUntilTheServiceHasStarted) {
   EXPECT_EQ(FireBaseRemoteConfig::GetIntConfig("time_wait_ads", 15), 15);
   EXPECT_EQ(FireBaseRemoteConfig::GetBoolConfig("active_aoa", false), false);
   EXPECT_EQ(FireBaseRemoteConfig::GetStringConfig("linkmoregame", "x"), "x");
+  EXPECT_TRUE(Constant::MOVING_JOYSTICK());
   RunUntilAnalyticsStarts();
   EXPECT_EQ(FireBaseRemoteConfig::GetIntConfig("time_wait_ads", 15), 3);
+  EXPECT_FALSE(Constant::MOVING_JOYSTICK()) << "the game's constants read the remote switches";
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsAndWhatDoesNotReadGivesTheDefault) {

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
+#include "foundation/constant.h"
 #include "services/attribution_service.h"
 #include "services/is_mediation_controller.h"
 #include "services/standins/advert_card.h"
@@ -109,7 +110,7 @@ TEST_F(AdvertTest, TheMediationStartsWithTheStoredConsentAndTheAttributionIdAsIt
   for (const bool consent : {false, true}) {
     Write("services.yaml", "");
     Start({}, false);
-    ServiceHooks::Current().activeConsent = [consent] { return consent; };
+    Application::Encrypted().SetBool(Constant::CONSENT_SETUP, consent);
     SpawnRoot();
     Run(1);
     EXPECT_TRUE(Mediation().IsInitialised());
