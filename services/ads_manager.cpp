@@ -34,8 +34,7 @@ void AdsManager::ShowVideo(const std::string& placement, Action OnRewarded) {
   Ads->ShowVideo(placement, std::move(OnRewarded));
 }
 
-AdStatus AdsManager::ShowRewardedAdsStatus(Action actionReward, const std::string& placement,
-                                           bool isAutoLogFirebase) {
+AdStatus AdsManager::ShowRewardedAdsStatus(Action actionReward, const std::string& placement, bool isAutoLogFirebase) {
   return Ads->ShowRewardedAdsStatus(std::move(actionReward), placement, isAutoLogFirebase);
 }
 

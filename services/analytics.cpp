@@ -21,10 +21,14 @@ namespace {
 
 std::string_view NameOf(AdFormat format) {
   switch (format) {
-    case AdFormat::interstitial: return "interstitial";
-    case AdFormat::video_rewarded: return "video_rewarded";
-    case AdFormat::rewarded_interstitial: return "rewarded_interstitial";
-    case AdFormat::banner: return "banner";
+    case AdFormat::interstitial:
+      return "interstitial";
+    case AdFormat::video_rewarded:
+      return "video_rewarded";
+    case AdFormat::rewarded_interstitial:
+      return "rewarded_interstitial";
+    case AdFormat::banner:
+      return "banner";
   }
   return "interstitial";
 }
@@ -75,7 +79,8 @@ void Analytics::SetUserProperty(const std::string& key, const std::string& value
 }
 
 void Analytics::LogCoinEarn(std::int64_t value, const std::string& position) {
-  if (AnalyticsService* service = Ready()) service->LogEvent(std::string(coin_earn), {{"value", value}, {"position", position}});
+  if (AnalyticsService* service = Ready())
+    service->LogEvent(std::string(coin_earn), {{"value", value}, {"position", position}});
 }
 
 void Analytics::LogCoinSpent(std::int64_t value, const std::string& position, const std::string& item) {

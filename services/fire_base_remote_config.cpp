@@ -76,7 +76,7 @@ void FireBaseRemoteConfig::Fetch(std::chrono::seconds cacheLifetime) {
 }
 
 void FireBaseRemoteConfig::FetchComplete(RemoteConfigService& service, FetchTaskEnd end) {
-  DebugCustom::Log("[FireBaseRemoteConfig]", end == FetchTaskEnd::Cancelled  ? "Fetch canceled."
+  DebugCustom::Log("[FireBaseRemoteConfig]", end == FetchTaskEnd::Cancelled ? "Fetch canceled."
                                              : end == FetchTaskEnd::Faulted ? "Fetch encountered an error."
                                                                             : "Fetch completed successfully!");
   const FetchInfo info = service.Info();
@@ -94,7 +94,9 @@ void FireBaseRemoteConfig::FetchComplete(RemoteConfigService& service, FetchTask
         DebugCustom::Log("Fetch failed for unknown reason");
       }
       break;
-    case LastFetchStatus::Pending: DebugCustom::Log("Latest Fetch call still pending."); break;
+    case LastFetchStatus::Pending:
+      DebugCustom::Log("Latest Fetch call still pending.");
+      break;
   }
 }
 

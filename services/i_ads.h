@@ -10,7 +10,14 @@ namespace orvell {
 struct FieldSource;
 
 /// What a request for an advert led to. Requests give the first four.
-enum class AdStatus { NoInternet, ShowVideoReward, ShowInterstitial, NoVideo, NoInterstitialReward, NoVideoNoInterstitialReward };
+enum class AdStatus {
+  NoInternet,
+  ShowVideoReward,
+  ShowInterstitial,
+  NoVideo,
+  NoInterstitialReward,
+  NoVideoNoInterstitialReward
+};
 
 /// The outcome of the rewarded advert on screen.
 enum class ShowAdsResult { Skipped, Finished, Failed };
@@ -26,8 +33,7 @@ class IAds : public Component {
   virtual void InitInfo() = 0;
   virtual void ShowInterstitial(const std::string& placement, Action adsClosed) = 0;
   virtual void ShowVideo(const std::string& placement, Action OnRewarded) = 0;
-  virtual AdStatus ShowRewardedAdsStatus(Action actionReward, const std::string& placement,
-                                         bool isAutoLogFirebase) = 0;
+  virtual AdStatus ShowRewardedAdsStatus(Action actionReward, const std::string& placement, bool isAutoLogFirebase) = 0;
   virtual AdStatus ShowInterAdsStatus(Action actionReward, const std::string& placement, bool isAutoLogFirebase) = 0;
   virtual void ActiveBanner(bool isActive) = 0;
 };

@@ -103,13 +103,11 @@ void ISMediationController::InitIS() {
     if (!Uses(kind)) continue;
     if (kind == TypeAds::Inter) {
       events.interstitialReady = [] {};
-      events.interstitialLoadFailed = On(this, [](ISMediationController& self, const AdError&) {
-        self.StartRoutine(self.LoadInterstitialLater());
-      });
+      events.interstitialLoadFailed = On(
+          this, [](ISMediationController& self, const AdError&) { self.StartRoutine(self.LoadInterstitialLater()); });
       events.interstitialShowSucceeded = [] {};
-      events.interstitialShowFailed = On(this, [](ISMediationController& self, const AdError&) {
-        self.SetShowingAdInter(false);
-      });
+      events.interstitialShowFailed =
+          On(this, [](ISMediationController& self, const AdError&) { self.SetShowingAdInter(false); });
       events.interstitialClicked = [] { SendAttribution("event_interstitial_ad_clicked"); };
       events.interstitialOpened = [] { SendAttribution("event_interstitial_ad_impression"); };
       events.interstitialClosed = On(this, [](ISMediationController& self) { self.OnInterstitialClosed(); });
@@ -130,9 +128,8 @@ void ISMediationController::InitIS() {
       events.rewardedClicked = [](const std::string&) {};
     } else {
       events.bannerLoaded = On(this, [](ISMediationController& self) { self._isBannerLoaded = true; });
-      events.bannerLoadFailed = On(this, [](ISMediationController& self, const AdError& error) {
-        self.OnBannerLoadFailed(error);
-      });
+      events.bannerLoadFailed =
+          On(this, [](ISMediationController& self, const AdError& error) { self.OnBannerLoadFailed(error); });
       events.bannerClicked = [] {};
       events.bannerScreenPresented = [] {};
       events.bannerScreenDismissed = [] {};
@@ -140,9 +137,8 @@ void ISMediationController::InitIS() {
     }
   }
   events.initCompleted = On(this, [](ISMediationController& self) { self.OnInitCompleted(); });
-  events.impressionSuccess = On(this, [](ISMediationController& self, const AdImpression& impression) {
-    self.OnImpressionSuccess(impression);
-  });
+  events.impressionSuccess = On(
+      this, [](ISMediationController& self, const AdImpression& impression) { self.OnImpressionSuccess(impression); });
   events.impressionDataReady = On(this, [](ISMediationController& self, const AdImpression& impression) {
     self.OnImpressionDataReady(impression);
   });

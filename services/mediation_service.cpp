@@ -5,9 +5,9 @@
 namespace orvell {
 
 std::string AdImpression::ToString() const {
-  return fmt::format("auctionId: {}, adUnit: {}, country: {}, placement: {}, adNetwork: {}, instanceName: {}, revenue: {}",
-                     auctionId, adUnit, country, placement, adNetwork, instanceName,
-                     revenue ? fmt::format("{}", *revenue) : std::string("none"));
+  return fmt::format(
+      "auctionId: {}, adUnit: {}, country: {}, placement: {}, adNetwork: {}, instanceName: {}, revenue: {}", auctionId,
+      adUnit, country, placement, adNetwork, instanceName, revenue ? fmt::format("{}", *revenue) : std::string("none"));
 }
 
 }  // namespace orvell

@@ -17,9 +17,8 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus
   const DependencyStatus status = config.readiness == ServicesConfig::Readiness::Ready
                                       ? DependencyStatus::Available
                                       : DependencyStatus::UnavailableOther;
-  timers.After(Wait::RealSeconds(config.readySeconds), [this, status, done] {
-    workers.Start([status, done] { done(status); });
-  });
+  timers.After(Wait::RealSeconds(config.readySeconds),
+               [this, status, done] { workers.Start([status, done] { done(status); }); });
 }
 
 void LocalAnalytics::LogEvent(const std::string& name) { LogEvent(name, std::vector<AnalyticsParameter>()); }
@@ -41,8 +40,7 @@ void LocalAnalytics::SetUserProperty(const std::string& key, const std::string& 
   if (collecting) log->Append("analytics", "user_property", {{key, value}});
 }
 
-void LocalAnalytics::GetAnalyticsInstanceId(
-    std::function<void(const std::string& id, const std::string& error)> done) {
+void LocalAnalytics::GetAnalyticsInstanceId(std::function<void(const std::string& id, const std::string& error)> done) {
   // The same install keeps its id: it follows from where the game keeps its saves.
   const std::string id =
       fmt::format("{:016x}", std::hash<std::string>()(Application::DataFolder().string() + "/analytics"));

@@ -19,8 +19,8 @@ class AnalyticsTest : public ServicesFixture {
   }
 
   static void Interstitial(double revenue) {
-    Analytics::SendEventThresholdInterstitial({.NetworkName = "net", .Placement = "p", .Revenue = revenue,
-                                               .AdFormat = "interstitial"});
+    Analytics::SendEventThresholdInterstitial(
+        {.NetworkName = "net", .Placement = "p", .Revenue = revenue, .AdFormat = "interstitial"});
   }
   static float Accumulated() { return Analytics::GetRevenueCache(AdFormat::interstitial); }
   void JumpDays(int days) { engine->SetUtc(Time::Utc() + std::chrono::days(days)); }

@@ -43,7 +43,8 @@ TEST_F(EventLogTest, TheFileStaysWithinItsLimitByDroppingItsOlderHalf) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()["parameters"]["n"], 499) << "the newest stays";
   EXPECT_GT(lines.front()["parameters"]["n"], 400) << "the oldest went";
-  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i]["parameters"]["n"], lines[i - 1]["parameters"]["n"].get<int>() + 1);
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i]["parameters"]["n"], lines[i - 1]["parameters"]["n"].get<int>() + 1);
 }
 
 TEST_F(EventLogTest, ATextWithLineBreaksOrBrokenBytesStaysOneLine) {

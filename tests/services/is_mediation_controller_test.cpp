@@ -24,7 +24,9 @@ class AdvertTest : public ServicesFixture {
   AdStatus Rewarded() {
     return Ads().ShowRewardedAdsStatus([this] { ++rewards; }, "rewarded_video_Revive", true);
   }
-  AdStatus Interstitial() { return Ads().ShowInterAdsStatus([this] { ++continued; }, "Interstitial_show", true); }
+  AdStatus Interstitial() {
+    return Ads().ShowInterAdsStatus([this] { ++continued; }, "Interstitial_show", true);
+  }
 
   /// Shows a rewarded advert, keeps it up for `seconds` of real time, and closes it.
   void WatchRewarded(double seconds) {
@@ -224,8 +226,13 @@ class ImpressionTest : public AdvertTest {
   }
 
   static AdImpression Of(const std::string& adUnit, std::optional<double> revenue = 0.4) {
-    return {.auctionId = "a1", .adUnit = adUnit, .country = "FR", .placement = "p", .adNetwork = "net",
-            .instanceName = "inst", .revenue = revenue};
+    return {.auctionId = "a1",
+            .adUnit = adUnit,
+            .country = "FR",
+            .placement = "p",
+            .adNetwork = "net",
+            .instanceName = "inst",
+            .revenue = revenue};
   }
   static float Accumulated() { return Application::Plain().GetFloat("revenueAdinterstitial", 0); }
 };

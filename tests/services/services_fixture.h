@@ -38,9 +38,8 @@ class ServicesFixture : public testing::Test {
   static constexpr std::chrono::sys_seconds kNoon{std::chrono::seconds(1798804800)};
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("orvell-services-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("orvell-services-" + std::to_string(::getpid()) + "-" +
+                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
@@ -52,7 +51,8 @@ class ServicesFixture : public testing::Test {
 
   void Write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
 
-  /// `fields` replace those of a component of the root's template, as {{"AppOpenAdManager", "_defaultActiveAOA: true"}}.
+  /// `fields` replace those of a component of the root's template, as {{"AppOpenAdManager", "_defaultActiveAOA:
+  /// true"}}.
   void Start(const std::map<std::string, std::string>& fields = {}, bool spawnRoot = true) {
     engine.reset();
     Content::Files files;
@@ -90,10 +90,10 @@ class ServicesFixture : public testing::Test {
 
   static AdsManager& Ads() { return *SDKKVManager::Instance->AdsManager(); }
   static FirebaseManager& Firebase() { return *SDKKVManager::Instance->FirebaseManager(); }
-  static LocalMediation& Mediation() {
-    return dynamic_cast<LocalMediation&>(*PlatformServices::Current().mediation);
+  static LocalMediation& Mediation() { return dynamic_cast<LocalMediation&>(*PlatformServices::Current().mediation); }
+  static LocalAnalytics& AnalyticsStandIn() {
+    return dynamic_cast<LocalAnalytics&>(*PlatformServices::Current().analytics);
   }
-  static LocalAnalytics& AnalyticsStandIn() { return dynamic_cast<LocalAnalytics&>(*PlatformServices::Current().analytics); }
   static LocalRemoteConfig& RemoteConfig() {
     return dynamic_cast<LocalRemoteConfig&>(*PlatformServices::Current().remoteConfig);
   }
@@ -125,7 +125,6 @@ class ServicesFixture : public testing::Test {
   std::filesystem::path folder;
   std::shared_ptr<const Content> content;
   std::optional<Engine> engine;
-
 };
 
 }  // namespace orvell
