@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "engine/content/fields.h"
@@ -58,6 +59,20 @@ auto On(ISMediationController* self, Method method) {
   return [controller = Handle<ISMediationController>(self), method](const auto&... args) {
     if (ISMediationController* live = controller) method(*live, args...);
   };
+}
+
+/// Logs the impression, and gives what analytics is told of it: nothing without a network or a revenue. The two
+/// impression events fill the network, unit and format from different fields.
+std::optional<ImpressionData> Report(std::string_view event, const AdImpression& impression, const std::string& network,
+                                     const std::string& unit, const std::string& format) {
+  Log::Info(fmt::format("{} {}", event, impression.ToString()));
+  if (impression.adNetwork.empty() || !impression.revenue) return std::nullopt;
+  return ImpressionData{.CountryCode = impression.country,
+                        .NetworkName = network,
+                        .AdUnitIdentifier = unit,
+                        .Placement = impression.placement,
+                        .Revenue = *impression.revenue,
+                        .AdFormat = format};
 }
 
 void RunCaught(const Action& action) {
@@ -304,31 +319,20 @@ void ISMediationController::OnBannerLoadFailed(const AdError& error) {
 }
 
 void ISMediationController::OnImpressionSuccess(const AdImpression& impression) {
-  Log::Info("ImpressionSuccessEvent " + impression.ToString());
-  if (impression.adNetwork.empty() || !impression.revenue) return;
-  const ImpressionData data{.CountryCode = impression.country,
-                            .NetworkName = impression.adNetwork,
-                            .AdUnitIdentifier = impression.auctionId,
-                            .Placement = impression.placement,
-                            .Revenue = *impression.revenue,
-                            .AdFormat = impression.adUnit};
+  const std::optional<ImpressionData> data =
+      Report("ImpressionSuccessEvent", impression, impression.adNetwork, impression.auctionId, impression.adUnit);
+  if (!data) return;
   const AdFormat type = impression.adUnit == "rewarded_video" ? AdFormat::video_rewarded
                         : impression.adUnit == "banner"       ? AdFormat::banner
                                                               : AdFormat::interstitial;
-  Analytics::SendEvent(data, type, AttributionId(), FirebaseManager::FirebaseID(),
+  Analytics::SendEvent(*data, type, AttributionId(), FirebaseManager::FirebaseID(),
                        std::string(KelvarConfig::PackageName));
 }
 
 void ISMediationController::OnImpressionDataReady(const AdImpression& impression) {
-  Log::Info("ImpressionDataReadyEvent " + impression.ToString());
-  if (impression.adNetwork.empty() || !impression.revenue) return;
-  const ImpressionData data{.CountryCode = impression.country,
-                            .NetworkName = impression.instanceName,
-                            .AdUnitIdentifier = impression.adUnit,
-                            .Placement = impression.placement,
-                            .Revenue = *impression.revenue,
-                            .AdFormat = impression.adNetwork};
-  Analytics::SendEventRealtime(data, AdFormat::interstitial);
+  const std::optional<ImpressionData> data =
+      Report("ImpressionDataReadyEvent", impression, impression.instanceName, impression.adUnit, impression.adNetwork);
+  if (data) Analytics::SendEventRealtime(*data, AdFormat::interstitial);
 }
 
 }  // namespace orvell
