@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/application.h"
+#include "engine/content/content.h"
 #include "engine/core/engine_local.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -52,8 +55,19 @@ ui::Image& Box(SceneObject& parent, const char* name, Vec2 size, Vec2 position, 
   return image;
 }
 
-/// An outlined, shaded block in the game's flat look: ink around it, a darker band at its foot.
-SceneObject& Block(SceneObject& parent, const char* name, Vec2 size, Vec2 position, Color face, Color shade) {
+/// A sliced picture of the interface's kit; null where the build drew no art.
+const Sprite* KitSprite(std::string_view name) { return Application::GetContent().Library<SpriteLibrary>().Find(name); }
+
+/// A block in the game's flat look: the kit's sliced picture, or else plain colours with ink around them and a
+/// darker band at the foot.
+SceneObject& Block(SceneObject& parent, const char* name, Vec2 size, Vec2 position, Color face, Color shade,
+                   std::string_view art) {
+  if (const Sprite* sprite = KitSprite(art)) {
+    ui::Image& image = Box(parent, name, size, position, Color{});
+    image.sprite = sprite;
+    image.type = ui::Image::Type::Sliced;
+    return image.Object();
+  }
   Box(parent, "Outline", size + Vec2(8), position, kInk).raycastTarget = false;
   SceneObject& block = Box(parent, name, size, position, shade).Object();
   Box(block, "Face", size - Vec2(0, 8), {0, 4}, face).raycastTarget = false;
@@ -125,15 +139,15 @@ void AdvertCard::Build(const std::string& title, const std::string& note) {
   // The backdrop takes every tap, so nothing of the game below can be pressed.
   auto& backdrop = root.Add<ui::Image>();
   backdrop.color = kInk.WithAlpha(0.94F);
-  SceneObject& panel = Block(root, "Card", {440, 560}, {0, 20}, kPanel, kPanelShade);
+  SceneObject& panel = Block(root, "Card", {440, 560}, {0, 20}, kPanel, kPanelShade, "ui/kit/panel");
   Label(panel, "ADVERT", {380, 50}, {0, 220}, 40, kGold);
   Label(panel, title, {380, 90}, {0, 130}, 34);
   Label(panel, "PLACEHOLDER", {380, 40}, {0, 60}, 24, kRed);
   Label(panel, note, {380, 90}, {0, -10}, 22);
-  SceneObject& ring = Block(panel, "Countdown", {110, 110}, {0, -130}, kPanelShade, kInk);
+  SceneObject& ring = Block(panel, "Countdown", {110, 110}, {0, -130}, kPanelShade, kInk, "ui/kit/panel_dark");
   countdown = &Label(ring, std::to_string(static_cast<int>(kSeconds)), {100, 80}, {0, 4}, 48, kGold);
 
-  SceneObject& close = Block(root, "AdvertClose", {170, 80}, {150, 380}, kGold, kGoldShade);
+  SceneObject& close = Block(root, "AdvertClose", {170, 80}, {150, 380}, kGold, kGoldShade, "ui/kit/button_gold");
   Label(close, "CLOSE", {150, 60}, {0, 4}, 32);
   close.Add<ui::Button>().onClick.Add(*this, [this] { Close(); });
 }
@@ -147,8 +161,13 @@ AdvertBanner& AdvertBanner::Show() {
   auto& rect = *strip.Get<ui::RectTransform>();
   rect.SetAnchors({0, 0}, {1, 0});
   rect.SetSizeDelta({0, kHeight});
-  strip.Add<ui::Image>().color = kInk;
-  Box(strip, "Face", {532, kHeight - 8}, {0, 0}, kPanelShade);
+  auto& face = strip.Add<ui::Image>();
+  face.color = kPanelShade;
+  if (const Sprite* sprite = KitSprite("ui/kit/panel_dark")) {
+    face.color = Color{};
+    face.sprite = sprite;
+    face.type = ui::Image::Type::Sliced;
+  }
   Label(strip, "ADVERT  -  PLACEHOLDER BANNER", {500, 40}, {0, 0}, 22, kGold);
   Showing().banner = &banner;
   return banner;
