@@ -12,7 +12,7 @@ namespace orvell {
 
 PlatformServices::PlatformServices() = default;
 
-PlatformServices::~PlatformServices() { remoteConfig.reset(); }
+PlatformServices::~PlatformServices() = default;
 
 PlatformServices& PlatformServices::Current() { return EngineLocal<PlatformServices>(); }
 

@@ -17,7 +17,7 @@ struct PlatformServices {
   PlatformServices();
   PlatformServices(const PlatformServices&) = delete;
   PlatformServices& operator=(const PlatformServices&) = delete;
-  /// The remote configuration goes first, as its worker may still be reading the others' state.
+  /// Each service waits for its own workers as it goes.
   ~PlatformServices();
 
   static PlatformServices& Current();

@@ -45,8 +45,10 @@ TEST_F(AdvertTest, ARewardedAdvertWatchedToItsEndRewardsOnceWhileTheGameStandsSt
   EXPECT_TRUE(Ads().IsShowingAdReward);
   EXPECT_TRUE(Application::IsPaused());
   ASSERT_NE(AdvertCard::Current(), nullptr);
+  const double gameTime = Time::Now();
   Run(3.5);
-  EXPECT_TRUE(AdvertCard::Current()->IsFinished());
+  EXPECT_TRUE(AdvertCard::Current()->IsFinished()) << "it counts in real time";
+  EXPECT_EQ(Time::Now(), gameTime) << "while the game's time stands still";
   EXPECT_EQ(rewards, 0) << "the reward waits for the close";
   TapClose();
   EXPECT_FALSE(Application::IsPaused());
