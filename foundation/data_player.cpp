@@ -223,7 +223,8 @@ std::optional<DataPlayer> DataPlayer::FromJson(std::string_view text) {
     const auto found = json.find(name);
     if (found != json.end()) readable = readable && FromValue(*found, value);
   });
-  if (!readable) return std::nullopt;
+  // The calendar's day indexes its seven gifts.
+  if (!readable || data.dailyLoginToDay < 0 || data.dailyLoginToDay > 7) return std::nullopt;
   return data;
 }
 

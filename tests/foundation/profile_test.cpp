@@ -207,7 +207,7 @@ TEST_F(ProfileTest, ATextOfTheWrongShapeCannotBeRead) {
        {"not json", "[1]", R"({"currentCoin":"lots"})", R"({"currentCoin":1.5})", R"({"currentVehicle":11})",
         R"({"vehicleUpgrades":{"Hover_Vehicle":1}})", R"({"dataZoneRecord":{"one":0}})",
         R"({"dailyLoginReceived":[true]})", R"({"nextDay":"tomorrow"})", R"({"nextDay":"2027-02-30T00:00:00Z"})",
-        R"({"totalCoinSpend":3000000000})"}) {
+        R"({"totalCoinSpend":3000000000})", R"({"dailyLoginToDay":8})"}) {
     EXPECT_FALSE(DataPlayer::FromJson(text)) << text;
   }
 }
