@@ -296,8 +296,13 @@ void DataPlayer::SetNextFreeWheel() {
 }
 
 void DataPlayer::AddCoin(int amount) {
-  currentCoin = std::max(0, currentCoin + amount);
-  if (amount < 0) totalCoinSpend -= amount;  // The whole price counts as spent, also where the floor cut it.
+  // In a wider type, so that a huge balance stops at the largest instead of turning negative.
+  const auto clamped = [](long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+  };
+  currentCoin = clamped(static_cast<long long>(currentCoin) + amount);
+  // The whole price counts as spent, also where the floor cut it.
+  if (amount < 0) totalCoinSpend = clamped(static_cast<long long>(totalCoinSpend) - amount);
   Save();
 }
 
