@@ -44,8 +44,6 @@ Player::~Player() = default;
 
 void Player::Describe(Fields& fields) {
   fields("baseAbsorbRange", baseAbsorbRange).NotNegative();
-  fields("tankMovement", tankMovement).Optional();
-  fields("tankRange", tankRange).Optional();
   fields("hpBar", hpBar).Optional();
   fields("graveStone", graveStone).Optional();
   fields("shieldInsurance", shieldInsurance).Optional();
@@ -75,6 +73,10 @@ void Player::Init() {
   currentHp = MaxHp();
   ShowOnly(killZone, false);
   IsInitialize = true;
+}
+
+void Player::ShowOnly(SceneObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
 }
 
 void Player::LoadData() {

@@ -1,6 +1,7 @@
 #include "gameplay/player/hp_bar_player.h"
 
 #include "engine/content/fields.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/player.h"
 
