@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
+#include "engine/physics/contacts.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/scene.h"
@@ -67,17 +68,24 @@ void Engine::Frame(double realSeconds) {
   RunSteps();
   clock.delta = static_cast<float>(seconds);
 
+  // Each pass may move things, so the first query of the next looks afresh.
   Scene& scene = Scene::Current();
+  Contacts& contacts = Contacts::Current();
+  contacts.SceneMoved();
   scene.Run(Phase::Frame);
+  contacts.SceneMoved();
   EngineLocal<Scheduler>().RunFrame();
   EngineLocal<TweenPlayer>().Advance();
+  contacts.SceneMoved();
   scene.Run(Phase::Animate);
+  contacts.SceneMoved();
   scene.Run(Phase::LateFrame);
   DrawList& drawing = DrawList::Current();
   drawing.Clear();
   scene.Run(Phase::Draw);
   drawing.Build();
 
+  contacts.SceneMoved();
   EngineLocal<Scheduler>().RunFrameEnd();
   RunningRoutine::Sweep();
   scene.LoadRequested();
@@ -92,8 +100,10 @@ void Engine::RunSteps() {
   clock.delta = Time::kStep;
   for (; clock.unstepped >= kStep - 1e-9; clock.unstepped -= kStep) {
     StepMotion::BeforeStep();
+    Contacts::Current().SceneMoved();
     Scene::Current().Run(Phase::Step);
     EngineLocal<Scheduler>().RunStep();
+    Contacts::Current().Step();
   }
   StepMotion::AfterSteps(static_cast<float>(clock.unstepped / kStep));
 }

@@ -98,6 +98,13 @@ void Content::ReadLayers(const ContentNode& settings) {
       contacts[*other] |= 1U << layer;
     }
   }
+  if (const ContentNode* crowd = settings.Find("crowdedLayers")) {
+    for (const ContentNode& name : crowd->Items()) {
+      const auto layer = ContactLayer(name.Text());
+      if (!layer) name.Fail(fmt::format("there is no contact layer '{}'", name.text));
+      crowded |= 1U << *layer;
+    }
+  }
 }
 
 }  // namespace orvell

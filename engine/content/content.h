@@ -43,6 +43,9 @@ class Content {
   std::optional<int> ContactLayer(std::string_view name) const;
   /// One bit for each layer that this one makes contact with.
   std::uint32_t ContactsOf(int layer) const { return contacts[layer]; }
+  int ContactLayerCount() const { return static_cast<int>(contacts.size()); }
+  /// One bit for each layer whose bodies keep each other apart.
+  std::uint32_t CrowdedLayers() const { return crowded; }
 
   /// The one library of a kind of built asset, made from the asset folder at first use.
   template <class T>
@@ -62,6 +65,7 @@ class Content {
   std::vector<std::string> sortingLayers;
   std::vector<std::string> contactLayers;
   std::vector<std::uint32_t> contacts;
+  std::uint32_t crowded = 0;
   std::map<std::string, std::string, std::less<>> texts;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> records;
   std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> templates;
