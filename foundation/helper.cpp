@@ -141,8 +141,8 @@ void Helper::Despawn(SceneObject* object) {
 }
 
 std::vector<Damageable*> Helper::CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
-                                            SceneObject* target, Template<PoolingObject> hitEffect,
-                                            float effectScale, bool shocked, const AudioClip* sound) {
+                                            SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                            bool shocked, const AudioClip* sound) {
   FoundColliders found;
   Contacts::InCircle(centre, radius, mask, *found);
   return HitAll(*found, damage, force, target, hitEffect, effectScale, shocked, sound);

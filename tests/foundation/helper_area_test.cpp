@@ -102,8 +102,8 @@ Flash: {PoolingObject: {poolingKey: flash}})");
 TEST_F(HelperAreaTest, ACircleHitsEveryEnemyAndChestInItInTheOrderFound) {
   SceneObject& hitter = Place("Rock", {50, 50}, "hitter");
   const std::pair<std::string_view, Vec2> placed[] = {
-      {"Dummy", {0, 0}},   {"Dummy", {1, 0}},  {"Crate", {-1, 0}}, {"Dummy", {0, 1.5F}},
-      {"Rock", {0, -1}},   {"Dummy", {3, 0}},  {"Crate", {0, 3}},
+      {"Dummy", {0, 0}}, {"Dummy", {1, 0}}, {"Crate", {-1, 0}}, {"Dummy", {0, 1.5F}},
+      {"Rock", {0, -1}}, {"Dummy", {3, 0}}, {"Crate", {0, 3}},
   };
   for (std::size_t i = 0; i < std::size(placed); ++i) {
     Place(placed[i].first, placed[i].second, std::string(placed[i].first) + std::to_string(i));
@@ -115,8 +115,8 @@ TEST_F(HelperAreaTest, ACircleHitsEveryEnemyAndChestInItInTheOrderFound) {
   ASSERT_EQ(order.size(), 4U);
 
   SoundManager::Instance->Init();
-  const auto hit = Helper::CastDamage({0, 0}, 2, enemies, 7, 3, &hitter,
-                                      content->FindTemplate<PoolingObject>("Flash"), 2, true, Blast());
+  const auto hit = Helper::CastDamage({0, 0}, 2, enemies, 7, 3, &hitter, content->FindTemplate<PoolingObject>("Flash"),
+                                      2, true, Blast());
   EXPECT_EQ(NamesOf(hit), enemiesInOrder);
   EXPECT_EQ(EngineLocal<HitLog>(), order);
   for (Damageable* enemy : hit) {

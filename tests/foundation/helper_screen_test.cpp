@@ -41,11 +41,8 @@ TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehicles
     int lefts, rights, bottoms, tops;  // Whether any point may lie on that edge.
   };
   const Side sides[] = {
-      {{10, 20}, 1, 1, 1, 1},
-      {{-100, 20}, 0, 1, 1, 1},  // Every point beside the view falls to the vehicle's right.
-      {{100, 20}, 1, 0, 1, 1},
-      {{10, -100}, 1, 1, 0, 1},
-      {{10, 100}, 1, 1, 1, 0},
+      {{10, 20}, 1, 1, 1, 1},  {{-100, 20}, 0, 1, 1, 1},  // Every point beside the view falls to the vehicle's right.
+      {{100, 20}, 1, 0, 1, 1}, {{10, -100}, 1, 1, 0, 1}, {{10, 100}, 1, 1, 1, 0},
   };
   for (const Side& side : sides) {
     Vehicle::at = side.vehicle;
@@ -64,8 +61,8 @@ TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehicles
     }
     const int allowed[4] = {side.lefts, side.rights, side.bottoms, side.tops};
     for (int edge = 0; edge < 4; ++edge) {
-      EXPECT_EQ(found[edge] > 0, allowed[edge] == 1) << "edge " << edge << " vehicle " << side.vehicle.x << ", "
-                                                     << side.vehicle.y;
+      EXPECT_EQ(found[edge] > 0, allowed[edge] == 1)
+          << "edge " << edge << " vehicle " << side.vehicle.x << ", " << side.vehicle.y;
     }
   }
 }
