@@ -134,7 +134,9 @@ TEST_F(SoundManagerTest, TwentyOneCopiesOfAClipPlayAtOnceAndAnotherOnlyOnceOneHa
   EXPECT_EQ(Playing(), 21U);
 
   const Pool& pool = ObjectPooler::Instance->Pools().at("sound_source");
-  sound->Despawn(*dynamic_cast<AudioSourcePoolingObj*>(pool.activeList.front().Get()));
+  auto& ended = *dynamic_cast<AudioSourcePoolingObj*>(pool.activeList.front().Get());
+  sound->Despawn(ended);
+  ended.Despawn();  // Given back twice, it still counts off once.
   EXPECT_EQ(Counted("gun_shot"), 20);
   sound->PlaySoundFx(shot, true);
   EXPECT_EQ(Counted("gun_shot"), 21);
