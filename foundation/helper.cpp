@@ -101,7 +101,12 @@ AudioSourcePoolingObj* Helper::SpawnAudioSource(Template<AudioSourcePoolingObj> 
   return source;
 }
 
-void Helper::SpawnChestIngame() { Spawn(ObjectPooler::Instance->chestInGamePrefabs, GetRandomSpawnPos()); }
+void Helper::SpawnChestIngame() {
+  // Until the content gives chests, there are none to spawn.
+  if (const Template<PoolingObject> chest = ObjectPooler::Instance->chestInGamePrefabs) {
+    Spawn(chest, GetRandomSpawnPos());
+  }
+}
 
 void Helper::Despawn(PoolingObject* object) {
   if (object != nullptr && ObjectPooler::Instance) ObjectPooler::Instance->Despawn(object);

@@ -16,7 +16,7 @@ struct Vehicle {
 class HelperScreenTest : public ManagersFixture {
  protected:
   void SetUp() override {
-    StartManagers("Thing: {}");
+    StartManagers("Thing: {}\nChest: {PoolingObject: {poolingKey: chest}}");
     Vehicle::at = Vec2(0);
     Helper::Sources().vehiclePosition = [] { return Vehicle::at; };
     Helper::Sources().respawnOffset = [] { return kOffset; };
@@ -65,6 +65,18 @@ TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehicles
           << "edge " << edge << " vehicle " << side.vehicle.x << ", " << side.vehicle.y;
     }
   }
+}
+
+TEST_F(HelperScreenTest, ABreakableChestAppearsJustOutsideTheView) {
+  Helper::SpawnChestIngame();
+  EXPECT_TRUE(ObjectPooler::Instance->Pools().empty());  // None without a chest of the content's.
+
+  ObjectPooler::Instance->chestInGamePrefabs = content->FindTemplate<PoolingObject>("Chest");
+  Helper::SpawnChestIngame();
+  const SceneObject& chest = ObjectPooler::Instance->Pools().at("chest").activeList.at(0)->Object();
+  EXPECT_EQ(chest.Parent(), nullptr);
+  EXPECT_FALSE(view->IsPointInScreen(chest.Position(), kOffset / 2 - 0.01F, kOffset / 2 - 0.01F));
+  EXPECT_TRUE(view->IsPointInScreen(chest.Position(), kOffset / 2, kOffset / 2));
 }
 
 TEST_F(HelperScreenTest, AnObjectThatStraysBeyondTheOffsetJumpsToTheVehiclesFarSide) {
