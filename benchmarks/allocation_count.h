@@ -1,10 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-namespace orvell {
-
-/// How many times the program has allocated so far: this program replaces the global `operator new` to count.
-std::uint64_t AllocationCount();
-
-}  // namespace orvell
+// The benchmarks count with the playtest driver's replacement of `operator new`, which the program links.
+#include "tools/playtest/allocation_count.h"

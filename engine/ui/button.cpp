@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/application.h"
 #include "engine/content/fields.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
@@ -54,7 +56,10 @@ void Button::OnPointerUp(const Pointer& pointer) {
   if (pointer.finger != finger) return;
   finger = -1;
   over = false;
-  if (pointer.onTarget && !pointer.cancelled) Click();
+  if (!pointer.onTarget || pointer.cancelled) return;
+  // With the developer tools on, each tap names its button, so that a test can tell where a real tap landed.
+  if (Application::IsDeveloper()) Log::Info("tap: " + Object().name);
+  Click();
 }
 
 }  // namespace orvell::ui

@@ -53,7 +53,12 @@ TEST_F(EngineTest, BadContentIsRefusedWithItsPlace) {
       {"spawns: Nothing", "there is no template 'Nothing'"},
   };
   for (const auto& [field, message] : cases) {
-    EXPECT_EQ(Refusal("Thing:\n  Probe:\n    " + field), "templates/test.yaml:3: " + message) << field;
+    try {
+      ContentOf("Thing:\n  Probe:\n    " + field);
+      ADD_FAILURE() << field;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), "templates/test.yaml:3: " + message);
+    }
   }
 }
 

@@ -26,16 +26,6 @@ class EngineFixture : public testing::Test {
     return std::make_shared<const Content>(more, assets);
   }
 
-  /// What the content says is wrong with the templates; empty when it takes them.
-  static std::string Refusal(const std::string& templates) {
-    try {
-      ContentOf(templates);
-    } catch (const ContentError& error) {
-      return error.what();
-    }
-    return "";
-  }
-
   void Start(const std::string& templates = "", Content::Files more = {}) {
     engine.reset();
     content = ContentOf(templates, std::move(more), assetFolder);

@@ -10,7 +10,10 @@
 
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/text.h"
 #include "tools/playtest/allocation_count.h"
 
 namespace orvell {
@@ -30,7 +33,8 @@ double NumberArgument(const Playtest::Words& words, std::size_t index) {
   return value;
 }
 
-Playtest::Playtest(Game& game, int framesPerSecond) : game(game), framesPerSecond(framesPerSecond) {
+Playtest::Playtest(Game& game, int framesPerSecond)
+    : game(game), picture(Display::Headless(1080, 1920)), framesPerSecond(framesPerSecond) {
   AddEngineCommands();
 }
 
@@ -60,6 +64,7 @@ void Playtest::Advance(double seconds, const std::function<bool()>& until) {
   if (seconds < 0) throw std::runtime_error("time cannot run backwards");
   for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
     if (until && until()) return;
+    picture->PumpEvents();
     game.Frame(FrameSeconds());
   }
 }
@@ -81,6 +86,7 @@ void Playtest::Measure(double seconds, Json& answer) {
   std::size_t batches = 0;
   for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
     const std::uint64_t allocatedBefore = AllocationCount();
+    picture->PumpEvents();
     const auto start = std::chrono::steady_clock::now();
     game.Frame(FrameSeconds());
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -94,7 +100,47 @@ void Playtest::Measure(double seconds, Json& answer) {
   answer["batches"] = batches;
 }
 
+void Playtest::Tap(Vec2 point) {
+  Input::Current().Press(0, point);
+  Advance(FrameSeconds());
+  Input::Current().Release(0, point);
+  Advance(FrameSeconds());
+}
+
+void Playtest::ReportEngineState(Json& state) const {
+  state["timeScale"] = Time::Scale();
+  Json& buttons = state["buttons"] = Json::array();
+  for (const ui::TappableButton& button : ui::TappableButtons()) {
+    const Vec2 size = button.area.Size();
+    buttons.push_back(
+        {{"name", button.name}, {"x", button.area.min.x}, {"y", button.area.min.y}, {"w", size.x}, {"h", size.y}});
+  }
+  Json& texts = state["texts"] = Json::array();
+  for (const ui::Text* text : Scene::Current().Root().GetAllInChildren<ui::Text>()) {
+    if (text->IsRunning() && text->color.a > 0 && !text->Shown().empty()) texts.push_back(text->Shown());
+  }
+}
+
 void Playtest::AddEngineCommands() {
+  AddCommand("tap", [this](const Words& words, Json&) {
+    if (words.size() == 3) {
+      Tap({NumberArgument(words, 1), NumberArgument(words, 2)});
+      return;
+    }
+    if (words.size() != 2) throw std::runtime_error("'tap' takes a button's name, or a point");
+    for (const ui::TappableButton& button : ui::TappableButtons()) {
+      if (button.name == words[1]) return Tap(button.area.Centre());
+    }
+    throw std::runtime_error(fmt::format("no button '{}' would take a tap now", words[1]));
+  });
+  AddCommand("shot", [this](const Words& words, Json&) {
+    if (words.size() != 2) throw std::runtime_error("'shot' takes the file to write");
+    picture->SavePng(words[1]);
+  });
+  AddCommand("state", [this](const Words&, Json& answer) {
+    ReportEngineState(answer);
+    for (const auto& part : stateParts) part(answer);
+  });
   AddCommand("measure", [this](const Words& words, Json& answer) { Measure(NumberArgument(words, 1), answer); });
   AddCommand("wait", [this](const Words& words, Json&) { Advance(NumberArgument(words, 1)); });
   AddCommand("clock", [this](const Words& words, Json&) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "app/game.h"
 #include "engine/core/geometry.h"
+#include "engine/platform/display.h"
 
 namespace orvell {
 
@@ -30,6 +32,8 @@ class Playtest {
   Json Answer(const std::string& line);
 
   void AddCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
+  /// Adds to what `state` reports.
+  void AddStatePart(std::function<void(Json& state)> part) { stateParts.push_back(std::move(part)); }
 
   /// Runs frames for that many seconds of real time; `until` stops early once it holds.
   void Advance(double seconds, const std::function<bool()>& until = {});
@@ -37,13 +41,20 @@ class Playtest {
 
  private:
   void AddEngineCommands();
+  /// A press and a release at that point, each in a frame of its own.
+  void Tap(Vec2 point);
+  /// The engine's share of `state`: the time scale, and the buttons and texts that are shown.
+  void ReportEngineState(Json& state) const;
   /// Frames built as usual, each timed and its allocations counted; `batches` is the most that a frame drew in.
   void Measure(double seconds, Json& answer);
 
   Game& game;
+  /// Frames are built at the size of this picture, two pixels a canvas unit, and drawn into it only for `shot`.
+  std::unique_ptr<Display> picture;
   int framesPerSecond;
   Vec2 finger{0};  ///< Where the last press or move put it.
   std::map<std::string, Command, std::less<>> commands;
+  std::vector<std::function<void(Json&)>> stateParts;
 };
 
 /// The words of a command that must be numbers.

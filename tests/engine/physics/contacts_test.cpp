@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "tests/support/crowd_scene.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace orvell {
 namespace {
@@ -119,7 +120,7 @@ Wall: {layer: Enemy, rotation: 90, BoxCollider: {size: [4, 1]}})");
       {"Searcher: {layerCast: [Enemy, Nobody]}", "there is no contact layer 'Nobody'"},
   };
   for (const auto& [component, message] : cases) {
-    EXPECT_EQ(Refusal("Thing:\n  " + component), "templates/test.yaml:2: " + message) << component;
+    ExpectError<ContentError>([&] { ContentOf("Thing:\n  " + component); }, "templates/test.yaml:2: " + message);
   }
 }
 
