@@ -85,6 +85,16 @@ TEST_F(SoundManagerTest, AChangeDuringACrossFadeTakesTheFirstMusicSourceAsTheCur
   EXPECT_EQ(sound->music_2->Volume(), 1);
 }
 
+TEST_F(SoundManagerTest, TheStartUpPlaysTheHomeMusicEvenOverARunThatStartedBeforeIt) {
+  sound->PlayMusicBattle();
+  Run(1);
+  ASSERT_TRUE(sound->music_2->IsPlaying());
+  sound->Init();
+  EXPECT_EQ(sound->music_1->Clip(), sound->musicHome);
+  EXPECT_TRUE(sound->music_1->IsPlaying());
+  EXPECT_FALSE(sound->music_2->IsPlaying());
+}
+
 TEST_F(SoundManagerTest, TheMusicSwitchMutesBothSourcesAndStopsNeither) {
   sound->PlayMusic(Clip("music_battle_1"), true);
   Switches::music = false;
