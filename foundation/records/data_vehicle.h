@@ -15,6 +15,10 @@ struct VehicleConfig {
   void Describe(Fields& fields);
   void CoppyTo(VehicleConfig& other) const { other = *this; }
 
+  /// Hit points and attack at the vehicle's level in the profile, with the equipped item's share.
+  float GetCarHp() const;
+  float GetCarDamage() const;
+
   EVehicleType VehicleType = EVehicleType::Machine_Gun_Vehicle;
   /// The vehicle's own weapon, given at the start of every run.
   EActiveSkill LinkedSkill = EActiveSkill::Machine_Gun;
