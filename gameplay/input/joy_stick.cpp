@@ -55,6 +55,8 @@ void JoyStick::Describe(Fields& fields) {
 }
 
 void JoyStick::OnCreate() {
+  // The base's resting place is where its rectangle puts it.
+  ui::RectTransform::SyncTree(Object());
   OnValueChange();
   SetAlphaJoystick(1);
   ClickDelayTime = DoubleClick;
