@@ -9,6 +9,7 @@
 #include "engine/content/content.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "foundation/car_controller.h"
 #include "foundation/constant.h"
 #include "foundation/equipment_controller.h"
@@ -64,7 +65,7 @@ TestGame:
 
   void Run(int frames) {
     // One physics step a frame.
-    for (int i = 0; i < frames; ++i) engine->Frame(Time::kStep);
+    for (int i = 0; i < frames; ++i) engine->Frame(0.02);
   }
 
   /// A point of the screen, given from its middle with y up, as the joystick's units are.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "gameplay/input/move_control.h"
 #include "tests/gameplay/driving_fixture.h"
