@@ -92,10 +92,13 @@ void CarVisualize::TurnGun(float degrees) {
   // A turret aiming backwards would be drawn upside down; the muzzle keeps to the mirrored barrel.
   const bool upsideDown = std::abs(Helper::Get180Anlge(degrees)) > 90;
   if (iconGun != nullptr) iconGun->flipY = upsideDown;
-  if (firePosTransform) firePosTransform->SetLocalPosition({muzzleOnGun.x, upsideDown ? -muzzleOnGun.y : muzzleOnGun.y});
+  if (firePosTransform)
+    firePosTransform->SetLocalPosition({muzzleOnGun.x, upsideDown ? -muzzleOnGun.y : muzzleOnGun.y});
 }
 
-float CarVisualize::GetAngle(Vec2 vehiclePoint, Vec2 hitPoint) { return Helper::Get2DAngle(hitPoint - vehiclePoint) - 90; }
+float CarVisualize::GetAngle(Vec2 vehiclePoint, Vec2 hitPoint) {
+  return Helper::Get2DAngle(hitPoint - vehiclePoint) - 90;
+}
 
 void CarVisualize::ReturnGun() {
   if (!pinGun && rotateBase) rotateBase->SetLocalRotation(offsetGunAngle);

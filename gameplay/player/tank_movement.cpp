@@ -50,9 +50,7 @@ CarVisualize* TankMovement::currentVisual() {
   return CarController::Instance ? CarController::Instance->CurrentVisual() : nullptr;
 }
 
-bool TankMovement::IsDriving() const {
-  return IsInitialize && JoyStick::IsGameplay() && IsTouching();
-}
+bool TankMovement::IsDriving() const { return IsInitialize && JoyStick::IsGameplay() && IsTouching(); }
 
 void TankMovement::OnStep() {
   if (CarController::Instance) CarController::Instance->UpdateGunPos();
