@@ -11,7 +11,7 @@ const Registered<BaseBodyAnimation> kBaseBodyAnimation;
 }  // namespace
 
 void BaseBodyAnimation::Describe(Fields& fields) {
-  fields("skeleton", skeleton);
+  SkeletonRelay::Describe(fields);
   fields("animationBodyIdle", animationBodyIdle);
   fields("animationBodyAttack", animationBodyAttack);
   fields("animationBodyMove", animationBodyMove);
@@ -25,22 +25,10 @@ void BaseBodyAnimation::Init() {
   });
 }
 
-void BaseBodyAnimation::Idle() {
-  if (State == EAnimationState::Idle) return;
-  State = EAnimationState::Idle;
-  skeleton->SetAnimation(kTrack, animationBodyIdle, true);
-}
+void BaseBodyAnimation::Idle() { Enter(EAnimationState::Idle, kTrack, animationBodyIdle); }
 
-void BaseBodyAnimation::Move() {
-  if (State == EAnimationState::Move) return;
-  State = EAnimationState::Move;
-  skeleton->SetAnimation(kTrack, animationBodyMove, true);
-}
+void BaseBodyAnimation::Move() { Enter(EAnimationState::Move, kTrack, animationBodyMove); }
 
 void BaseBodyAnimation::Shot() { skeleton->SetAnimation(kTrack, animationBodyAttack, false); }
-
-void BaseBodyAnimation::Pause() { skeleton->timeScale = 0; }
-
-void BaseBodyAnimation::Resume() { skeleton->timeScale = 1; }
 
 }  // namespace orvell

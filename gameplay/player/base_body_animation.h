@@ -2,27 +2,20 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "gameplay/player/e_animation_state.h"
+#include "gameplay/player/skeleton_relay.h"
 
 namespace orvell {
 
-class Skeleton;
-
 /// Plays a vehicle body's skeleton: idle or moving, looping, and a shot that returns to what was playing.
-class BaseBodyAnimation : public Component {
+class BaseBodyAnimation : public SkeletonRelay {
  public:
   void Describe(Fields& fields) override;
 
-  virtual void Init();
-  virtual void Idle();
-  virtual void Pause();
-  virtual void Resume();
+  void Init() override;
+  void Idle() override;
   virtual void Move();
-  virtual void Shot();
+  void Shot() override;
 
-  Skeleton* skeleton = nullptr;
-  EAnimationState State = EAnimationState::None;
   std::string animationBodyIdle = "Idle";
   std::string animationBodyAttack = "Attack";
   std::string animationBodyMove = "Move";

@@ -1,7 +1,6 @@
 #include "gameplay/player/base_gun_animation.h"
 
 #include "engine/animation/skeleton.h"
-#include "engine/content/fields.h"
 
 namespace orvell {
 namespace {
@@ -9,8 +8,6 @@ namespace {
 const Registered<BaseGunAnimation> kBaseGunAnimation;
 
 }  // namespace
-
-void BaseGunAnimation::Describe(Fields& fields) { fields("skeleton", skeleton); }
 
 void BaseGunAnimation::InitAnimationName() {
   animationGunAttack = "Attack";
@@ -25,16 +22,8 @@ void BaseGunAnimation::Init() {
   });
 }
 
-void BaseGunAnimation::Idle() {
-  if (State == EAnimationState::Idle) return;
-  State = EAnimationState::Idle;
-  skeleton->SetAnimation(kIdleTrack, animationGunIdle, true);
-}
+void BaseGunAnimation::Idle() { Enter(EAnimationState::Idle, kIdleTrack, animationGunIdle); }
 
 void BaseGunAnimation::Shot() { skeleton->SetAnimation(kShotTrack, animationGunAttack, false); }
-
-void BaseGunAnimation::Pause() { skeleton->timeScale = 0; }
-
-void BaseGunAnimation::Resume() { skeleton->timeScale = 1; }
 
 }  // namespace orvell

@@ -2,28 +2,19 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "gameplay/player/e_animation_state.h"
+#include "gameplay/player/skeleton_relay.h"
 
 namespace orvell {
 
-class Skeleton;
-
 /// Plays a vehicle gun's skeleton: idle, and a shot that returns to idle.
-class BaseGunAnimation : public Component {
+class BaseGunAnimation : public SkeletonRelay {
  public:
-  void Describe(Fields& fields) override;
-
-  virtual void Init();
-  virtual void Idle();
-  virtual void Pause();
-  virtual void Resume();
-  virtual void Shot();
+  void Init() override;
+  void Idle() override;
+  void Shot() override;
   /// The names of the gun's animations.
   virtual void InitAnimationName();
 
-  Skeleton* skeleton = nullptr;
-  EAnimationState State = EAnimationState::None;
   std::string animationGunAttack = "Attack";
   std::string animationGunIdle = "idle";
 
