@@ -89,12 +89,15 @@ int Player::CurrentMap() const {
 }
 
 void Player::PreviousLevel() {
+  // No zone lies below the first or past the highest unlocked one.
+  if (playerData.currentMap <= 1) return;
   --playerData.currentMap;
   Events::Emit(Constant::ON_CHANGE_ZONE);
   SaveData();
 }
 
 void Player::NextLevel() {
+  if (playerData.currentMap >= playerData.maxMapUnlock) return;
   ++playerData.currentMap;
   Events::Emit(Constant::ON_CHANGE_ZONE);
   SaveData();

@@ -3,7 +3,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
-#include "foundation/records/enumerations.h"
 
 namespace orvell {
 
@@ -11,6 +10,7 @@ class Animator;
 class PoolingObject;
 class SortingGroup;
 class SpriteRenderer;
+enum class EVehicleType;
 
 /// What the visual hands to the parts around it that start later.
 struct CarVisualizeSources {
@@ -46,7 +46,7 @@ class CarVisualize : public Component {
 
   static CarVisualizeSources& Sources();
 
-  EVehicleType vehicleType = EVehicleType::Machine_Gun_Vehicle;
+  EVehicleType vehicleType{};
   /// The body's, with the states "Run" and "Idle".
   Animator* charAnim = nullptr;
   /// The turret.
