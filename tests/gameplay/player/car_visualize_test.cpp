@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -46,13 +47,16 @@ TEST_F(CarVisualizeTest, EveryTurretAimsItsBarrelAtTheTarget) {
     EXPECT_LT(visual.firePosTransform->Position().x, visual.rotateBase->Position().x);
     EXPECT_TRUE(visual.iconGun->flipY);
 
+    std::vector<Vec2> barrels;
     for (const Vec2 way : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
       Player::Instance->Target = visual.rotateBase->Position() + 5.0F * way;
       CarController::Instance->UseWeapon(0);
-      const Vec2 barrel = visual.firePosTransform->Position() - visual.rotateBase->Position();
+      const Vec2 barrel = barrels.emplace_back(visual.firePosTransform->Position() - visual.rotateBase->Position());
       EXPECT_GT(Dot(Normalized(barrel), way), 0.99F) << way.x << ", " << way.y;
       EXPECT_EQ(visual.iconGun->flipY, way.x < 0);
     }
+    // Drawn upright either way, the barrel lies as high above the turret's pivot aiming left as aiming right.
+    EXPECT_THAT(barrels[2].y, FloatNear(barrels[0].y, 1e-4F));
   }
 }
 
