@@ -28,7 +28,7 @@ class DrivingFixture : public testing::Test {
 TestGame:
   children:
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
-    Pooler: {ObjectPooler: {}}
+    Pooler: {extends: Pool}
     Vehicle:
       Player: {}
       CarController: {dataVehicle: vehicles}
