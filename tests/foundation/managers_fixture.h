@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <regex>
 
 #include "engine/content/content.h"
 #include "foundation/pooling/object_pooler.h"
@@ -9,16 +10,22 @@
 namespace orvell {
 
 /// An engine with the game's own managers as the content makes them (the pool, the sounds, the camera rig and the
-/// sprites), beside templates of the test's own, on the sprites and sounds that the build made.
+/// sprites) and the effects that the pool names, beside templates of the test's own, on the sprites and sounds that the
+/// build made.
 class ManagersFixture : public EngineFixture {
  protected:
   ManagersFixture() { assetFolder = ORVELL_ASSET_DIR; }
 
   static Content::Files Managers() {
+    Content::Files shipped = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("templates/managers/")) files[path] = text;
+    for (auto& [path, text] : shipped) {
+      // The pool names the effects and the floating number.
+      if (path.starts_with("templates/managers/") || path.starts_with("templates/effects/")) files[path] = text;
     }
+    // The game's layers, with none of its scenes.
+    files["settings.yaml"] =
+        std::regex_replace(shipped.at("settings.yaml"), std::regex("^scenes:.*$", std::regex::multiline), "scenes: []");
     return files;
   }
 
