@@ -63,20 +63,21 @@ TEST_F(ResolutionManagerTest, TheEdgesShowTheCanvasShapeInAnyWindow) {
 
 TEST_F(ResolutionManagerTest, EachFramingZoomsToItsLensAndTheEdgesAndTilesKeepUp) {
   struct Framing {
-    void (ResolutionManager::*zoom)();
+    void (*zoom)(ResolutionManager& view);
     float lens;
     Vec2 offset;
   };
   const float run = view->defaultCameraSize;
   const Framing framings[] = {
-      {&ResolutionManager::ZoomInUiPanel, view->uiPanelZoom, {0, -0.5F}},
-      {&ResolutionManager::ZoomOutHighPannel, view->highPanelZoom, {0, -0.5F}},  // Keeps the offset it had.
-      {&ResolutionManager::ZoomInGamePannel, run, {0, 0.5F}},
+      {[](ResolutionManager& home) { home.ZoomInUiPanel(); }, view->uiPanelZoom, {0, -0.5F}},
+      // The boss warning keeps the offset that it finds.
+      {[](ResolutionManager& boss) { boss.ZoomOutHighPannel(); }, view->highPanelZoom, {0, -0.5F}},
+      {[](ResolutionManager& game) { game.ZoomInGamePannel(); }, run, {0, 0.5F}},
   };
   for (const Framing& framing : framings) {
     const float from = follow->LensSize();
     const int checks = tiles->checks;
-    (view->*framing.zoom)();
+    framing.zoom(*view);
     EXPECT_EQ(follow->FramingOffset(), framing.offset);
     Run(view->zoomTime / 2);
     EXPECT_TRUE(view->Zooming());
