@@ -298,6 +298,14 @@ bool SkillController::IsOfferableNew(EPassiveSkill passive) const {
   return passive != EPassiveSkill::Revival || !Player::Instance->isGetRevieSkill;
 }
 
+bool SkillController::CanBeMade(std::string_view key) const {
+  EActiveSkill weapon{};
+  EEvoleSkill evolution{};
+  if (Helper::TryToEnum(key, weapon)) return activeSkillPrefabs.contains(weapon);
+  if (Helper::TryToEnum(key, evolution)) return evoleSkillPrefabs.contains(evolution);
+  return true;
+}
+
 bool SkillController::IsPreferred(std::string_view key) const {
   EskillFlags flag{};
   return Helper::TryToEnum(key, flag) && HasFlags(skillVip, flag);
@@ -409,10 +417,11 @@ std::vector<std::string> SkillController::GetTutSkillNew(int /*lv*/) const {
       }
     }
   }
-  // A skill at its own highest level has nothing more to give.
+  // A skill at its own highest level has nothing more to give, and a weapon without a template cannot be made.
   std::erase_if(list, [this](const std::string& key) {
     const int* level = dicStringCurrentSkill.Find(key);
-    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel));
+    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel)) ||
+           !CanBeMade(key);
   });
   while (list.size() > kOfferCount) list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
   if (list.empty()) return GetListSkillReRoll();

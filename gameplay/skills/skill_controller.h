@@ -127,6 +127,8 @@ class SkillController : public Component, public Singleton<SkillController> {
   bool IsOfferableNew(EActiveSkill weapon) const;
   bool IsOfferableNew(EPassiveSkill passive) const;
   bool IsPreferred(std::string_view key) const;
+  /// A weapon or evolved weapon has a template; a passive always can be granted.
+  bool CanBeMade(std::string_view key) const;
 };
 
 }  // namespace orvell

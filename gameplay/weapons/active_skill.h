@@ -67,6 +67,8 @@ class ActiveSkill : public Component {
   int Priority() const { return useConfig.Priority; }
   const ActiveSkillConfig& UseConfig() const { return useConfig; }
   bool IsInitilized() const { return Initilized; }
+  bool HasLinkedEquipment() const { return hasEquipment; }
+  float EquipmentEffectValue() const { return equipmentEffectValue; }
 
   const ActiveSkillConfig& baseConfig() const;
   const ActiveSkillConfig& evoleConfig() const;
