@@ -75,6 +75,11 @@ Enemy:
   layer: Enemy
   TestEnemy: {}
   CircleCollider: {radius: 0.3}
+RecordingGun:
+  RecordingGun: {SkillType: Machine_Gun, bulletPrefabs: MachineGunBullet, Maxdistance: 9}
+Rock:
+  layer: Obstacle
+  CircleCollider: {radius: 0.5}
 TestSkills:
   extends: Skills
   SkillController:
