@@ -409,6 +409,8 @@ std::vector<std::string> SkillController::GetTutSkillNew(int /*lv*/) const {
   if (!Contains(activeSkillList, machineGun) && !Contains(activeSkillList, Key(EEvoleSkill::Machine_Gun_Evole))) {
     std::erase(list, machineGun);
   }
+  // A weapon without a template cannot be made, nor its partners drawn in for it.
+  std::erase_if(list, [this](const std::string& key) { return !CanBeMade(key); });
   const std::vector<std::string> scripted = list;
   for (const std::string& key : scripted) {
     for (const auto& [partner, evolvesWith] : dataSkill->DicEvole) {
@@ -417,11 +419,10 @@ std::vector<std::string> SkillController::GetTutSkillNew(int /*lv*/) const {
       }
     }
   }
-  // A skill at its own highest level has nothing more to give, and a weapon without a template cannot be made.
+  // A skill at its own highest level has nothing more to give.
   std::erase_if(list, [this](const std::string& key) {
     const int* level = dicStringCurrentSkill.Find(key);
-    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel)) ||
-           !CanBeMade(key);
+    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel));
   });
   while (list.size() > kOfferCount) list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
   if (list.empty()) return GetListSkillReRoll();
