@@ -1,7 +1,11 @@
 #include "gameplay/skills/skill_controller.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/render/sprite_library.h"
@@ -54,6 +58,21 @@ void SkillController::Describe(Fields& fields) {
   fields("evoleSkills", evoleSkills);
   fields("activeParent", activeParent);
   fields("evoleParent", evoleParent);
+}
+
+void SkillController::Check(Checks& checks) const {
+  std::set<EActiveSkill> weapons;
+  for (const Template<ActiveSkill>& weapon : activeSkills) {
+    checks.That(!weapon->IsEvoleSkill, fmt::format("activeSkills lists the evolved {}", EnumName(weapon->EvoleSkillType)));
+    checks.That(weapons.insert(weapon->SkillType).second,
+                fmt::format("activeSkills lists {} twice", EnumName(weapon->SkillType)));
+  }
+  std::set<EEvoleSkill> evolutions;
+  for (const Template<ActiveSkill>& weapon : evoleSkills) {
+    checks.That(weapon->IsEvoleSkill, fmt::format("evoleSkills lists {}, which is not evolved", EnumName(weapon->SkillType)));
+    checks.That(evolutions.insert(weapon->EvoleSkillType).second,
+                fmt::format("evoleSkills lists {} twice", EnumName(weapon->EvoleSkillType)));
+  }
 }
 
 void SkillController::OnCreate() {
@@ -111,6 +130,8 @@ void SkillController::AddActiveSkill(EActiveSkill skill) {
   if (Handle<ActiveSkill>* held = activeSkillDict.Find(skill)) {
     (*held)->AddLevel();
     ++dicStringCurrentSkill[key];
+  } else if (!activeSkillPrefabs.contains(skill)) {
+    DebugCustom::LogError("No template for ", key);
   } else if (std::cmp_less(activeSkillDict.size(), Constant::MAX_SKILL_STLOT)) {
     ActiveSkill& weapon = Instantiate(activeSkillPrefabs.at(skill), activeParent.Get());
     weapon.Object().SetLocalPosition(Vec2(0));
@@ -147,6 +168,7 @@ void SkillController::AddEvoleSkill(EEvoleSkill skill) {
       return !Helper::TryToEnum(key, weapon) || activeSkillDict.contains(weapon);
     };
     if (!heldIfWeapon(condition.keyCondition1) || !heldIfWeapon(condition.keyCondition2)) return;
+    if (!evoleSkillPrefabs.contains(skill)) return;
     const std::string key = Key(skill);
     bool placed = false;
     for (const std::string& consumed : {condition.keyCondition1, condition.keyCondition2}) {

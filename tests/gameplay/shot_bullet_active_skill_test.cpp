@@ -4,7 +4,9 @@
 
 #include "engine/time/time.h"
 #include "gameplay/weapons/shot_bullet_active_skill.h"
+#include "engine/content/content_node.h"
 #include "tests/gameplay/skills_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace orvell {
 namespace {
@@ -134,6 +136,13 @@ TEST_F(ShotBulletActiveSkillTest, AnUpgradeChangesThePeriodFromTheNextShotOn) {
   EXPECT_EQ(volleys, 1);
   Run(0.5);
   EXPECT_EQ(volleys, 2) << "0.5 s after the last";
+}
+
+class GunContentTest : public EngineFixture {};
+
+TEST_F(GunContentTest, AGunWithoutAProjectileStopsTheStart) {
+  ExpectError<ContentError>([] { ContentOf("Gun: {ShotBulletActiveSkill: {SkillType: Machine_Gun}}\n"); },
+                            "templates/test.yaml:1: bulletPrefabs must name a template with a PlayerBullet");
 }
 
 }  // namespace
