@@ -46,9 +46,9 @@ class TestEnemy : public Component, public Damageable {
 class SkillsFixture : public EngineFixture {
  protected:
   static constexpr EActiveSkill kGuns[] = {
-      EActiveSkill::Lightning_Support,    EActiveSkill::Rocket_Gun,           EActiveSkill::Short_Gun,
-      EActiveSkill::Gravity_Tower_Support, EActiveSkill::Molotov_Support,     EActiveSkill::Cannon_Gun,
-      EActiveSkill::Drone_Type_A_Support, EActiveSkill::Drone_Type_B_Support, EActiveSkill::Flame_Burst_Gun};
+      EActiveSkill::Lightning_Support,     EActiveSkill::Rocket_Gun,           EActiveSkill::Short_Gun,
+      EActiveSkill::Gravity_Tower_Support, EActiveSkill::Molotov_Support,      EActiveSkill::Cannon_Gun,
+      EActiveSkill::Drone_Type_A_Support,  EActiveSkill::Drone_Type_B_Support, EActiveSkill::Flame_Burst_Gun};
   static constexpr EEvoleSkill kEvolutions[] = {EEvoleSkill::Lightning_Support_Evole, EEvoleSkill::Rocket_Gun_Evole,
                                                 EEvoleSkill::Short_Gun_Evole, EEvoleSkill::Drone_Support_Evole};
 
@@ -89,13 +89,14 @@ TestSkills:
     std::string definitions;
     for (const EActiveSkill gun : kGuns) {
       guns += fmt::format(", Gun_{}", EnumName(gun));
-      definitions += fmt::format("Gun_{0}: {{extends: MachineGun, ShotBulletActiveSkill: {{SkillType: {0}}}}}\n",
-                                 EnumName(gun));
+      definitions +=
+          fmt::format("Gun_{0}: {{extends: MachineGun, ShotBulletActiveSkill: {{SkillType: {0}}}}}\n", EnumName(gun));
     }
     for (const EEvoleSkill evolution : kEvolutions) {
       evolutions += fmt::format(", Gun_{}", EnumName(evolution));
-      definitions += fmt::format(
-          "Gun_{0}: {{extends: MachineGunEvole, ShotBulletActiveSkill: {{EvoleSkillType: {0}}}}}\n", EnumName(evolution));
+      definitions +=
+          fmt::format("Gun_{0}: {{extends: MachineGunEvole, ShotBulletActiveSkill: {{EvoleSkillType: {0}}}}}\n",
+                      EnumName(evolution));
     }
     text += "    activeSkills: " + guns + "]\n    evoleSkills: " + evolutions + "]\n" + definitions;
     return text;
