@@ -65,12 +65,6 @@ Game:
       children:
         playerBody: {}
     Skills: {extends: TestSkills}
-Visual:
-  CarVisualize: {rotateBase: Turret, firePosTransform: Muzzle}
-  children:
-    Turret:
-      children:
-        Muzzle: {position: [0.5, 0]}
 Enemy:
   layer: Enemy
   TestEnemy: {}
@@ -102,25 +96,11 @@ TestSkills:
     return text;
   }
 
-  /// The shipped content that a run of skills needs, with `edit` applied to the skills' numbers.
+  /// The shipped content, with `edit` applied to the skills' numbers.
   static Content::Files Files(const std::function<void(std::string&)>& edit) {
-    Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("data/") || path.starts_with("text/") || path.starts_with("templates/managers/") ||
-          path.starts_with("templates/weapons/") || path.starts_with("templates/skills/") || path == "settings.yaml") {
-        files[path] = text;
-      }
-    }
+    Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     if (edit) edit(files.at("data/skills.yaml"));
-    std::string& vehicles = files.at("data/vehicles.yaml");
-    vehicles += "CarVisualizeDict: {";
-    for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
-    vehicles += "}\n";
-    files["templates/test.yaml"] = Templates();
-    // No scene of the game's own is started.
-    std::string& settings = files.at("settings.yaml");
-    settings.erase(settings.find("scenes:"));
-    settings += "scenes: []\n";
+    files["templates/skills_test.yaml"] = Templates();
     return files;
   }
 
