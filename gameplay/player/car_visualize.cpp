@@ -8,6 +8,7 @@
 #include "foundation/player.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/pooling/pooling_object.h"
+#include "foundation/records/enumerations.h"
 
 namespace orvell {
 namespace {

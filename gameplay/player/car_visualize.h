@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "foundation/records/enumerations.h"
 
 namespace orvell {
 
 class PoolingObject;
 class SpriteRenderer;
+enum class EVehicleType;
 
 /// The visual of one kind of vehicle, under the player's body: its turret aims where the weapons fire, its depth
 /// follows its height on screen, and its muzzle flashes.
@@ -21,7 +21,7 @@ class CarVisualize : public Component {
   /// Lower vehicles draw in front; the gun over the body.
   void CheckSorting();
 
-  EVehicleType vehicleType = EVehicleType::Machine_Gun_Vehicle;
+  EVehicleType vehicleType{};
   Handle<SceneObject> rotateBase;
   /// Degrees between the turret's drawing and its aim.
   float offsetGunAngle = 0;

@@ -100,6 +100,19 @@ Visual: {CarVisualize: {}})";
   static EquipmentController& Inventory() { return *EquipmentController::Instance; }
   static CarController& Garage() { return *CarController::Instance; }
 
+  /// The catalogue's record of that kind and rarity.
+  static const BaseEquipment& BaseOf(EBaseEquipment kind, ERarity rarity) {
+    return Inventory().dataBaseEquipment->dataEquipment.at(
+        BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId());
+  }
+
+  /// A new item of that kind and rarity, owned from now on.
+  static EquipmentController::Item Own(EBaseEquipment kind, ERarity rarity) {
+    auto item = std::make_shared<Equipment>(BaseOf(kind, rarity));
+    Inventory().AddEquipment(item);
+    return item;
+  }
+
   /// The profile as the store holds it.
   static DataPlayer Saved() {
     return DataPlayer::FromJson(Application::Encrypted().GetString(Constant::PLAYER_DATA)).value();
