@@ -82,9 +82,8 @@ void ItemInGame::CheckType() {
   if (!Bobs(type)) return;
   const float height = type == EItemInGame::Boss_Chest ? kBossChestBob : kItemBob;
   SceneObject& picture = icon->Object();
-  idleTween = Tweens::Move(picture, Position() + Object().Up() * height, kBobSeconds)
-                  .Eased(Ease::InOutQuad)
-                  .Yoyo(kBobLoops);
+  idleTween =
+      Tweens::Move(picture, Position() + Object().Up() * height, kBobSeconds).Eased(Ease::InOutQuad).Yoyo(kBobLoops);
   if (const Template<PoolingObject> glow = ObjectPooler::Instance->fxItem) {
     fxItem = Helper::SpawnEffect(glow, Position(), nullptr);
   }

@@ -164,8 +164,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
     case EItemInGame::Small_Coin:
     case EItemInGame::Normal_Coin:
     case EItemInGame::Big_Coin:
-      AddInGameCoin(
-          static_cast<int>(vehicle.CoinBonus() * static_cast<float>(Quantity(item)) * GetCoinMultiple()));
+      AddInGameCoin(static_cast<int>(vehicle.CoinBonus() * static_cast<float>(Quantity(item)) * GetCoinMultiple()));
       break;
     case EItemInGame::Magnetic: {
       // Taking an orb leaves it listed until it arrives, so the walk sees every one.

@@ -72,9 +72,8 @@ class WavesTest : public RunFixture {
   }
 
   static int Bosses() {
-    return static_cast<int>(std::ranges::count_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& enemy) {
-      return enemy->IsBoss();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& enemy) { return enemy->IsBoss(); }));
   }
 };
 
@@ -110,7 +109,8 @@ TEST_F(WavesTest, TheCampaignSpawnsOneAnIntervalAndBossesAndChestsAtTheirTimes) 
   EXPECT_EQ(Spawner().CurrentEnemy(), 1);
   Run(4.5);
   EXPECT_EQ(Bosses(), 1);
-  const Enemy* boss = *std::ranges::find_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& e) { return e->IsBoss(); });
+  const Enemy* boss =
+      *std::ranges::find_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& e) { return e->IsBoss(); });
   EXPECT_FLOAT_EQ(boss->ParentScale(), 2.5F);
   EXPECT_FLOAT_EQ(boss->MaxHP(), Kind("Skitter")->enemyStats->Hp * 40);
   Run(2);
