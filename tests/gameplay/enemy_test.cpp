@@ -6,6 +6,7 @@
 #include "gameplay/enemies/enemy_mover.h"
 #include "gameplay/enemies/enemy_sprite_controller.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -159,6 +160,23 @@ TEST_F(EnemyTest, TheWalkTurnsItsFramesAndSortsLowerEnemiesInFront) {
   RunEnemies(gorrok.animFrameRate * 2.5);
   EXPECT_NE(body.sprite, first);
   EXPECT_EQ(body.sortingOrder, static_cast<int>(gorrok.Position().y * -100));
+}
+
+TEST_F(EnemyTest, AFrameOfSevenHundredEnemiesAllocatesNothingOnceWarm) {
+  vehicleHits.reserve(100000);  // The recorder's own memory is not the frame's.
+  for (int i = 0; i < 700; ++i) {
+    const float angle = static_cast<float>(i) * 0.9F;
+    const float distance = 2 + static_cast<float>(i % 7) * 0.5F;
+    SpawnEnemy(i % 2 == 0 ? "Skitter" : "Gloop", Vec2(std::cos(angle), std::sin(angle)) * distance);
+  }
+  // Long enough for the crowd to close round the vehicle, so that the contacts' grid has grown to it.
+  RunEnemies(4);
+  for (int frame = 0; frame < 60; ++frame) {
+    const std::uint64_t before = AllocationCount();
+    RunEnemies(1.0 / 60);
+    EXPECT_EQ(AllocationCount() - before, 0U) << frame;
+  }
+  EXPECT_EQ(Spawner().CurrentEnemy(), 700);
 }
 
 }  // namespace
