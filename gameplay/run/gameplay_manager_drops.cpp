@@ -57,9 +57,7 @@ bool RollWithLuck(float chance) {
 void GameplayManager::OnEnemyDie(Enemy& e) {
   ++currentKillCount;
   Events::Emit(Constant::ON_ENEMY_DIE);
-  if (const auto& recover = RunHooks::Get().recoverHpValue) {
-    recover(Player::Instance->playerStats->LifeGainPerKill.Value);
-  }
+  Player::Instance->RecoverHpValue(Player::Instance->playerStats->LifeGainPerKill.Value);
   if (e.dontDropOnDie) return;
 
   if (Random::Range(0, 100) <= e.ChanceToDropExp()) {
@@ -158,7 +156,7 @@ int GameplayManager::GetBigCoinValue() const {
 }
 
 void GameplayManager::ReviceItem(EItemInGame item, int value) {
-  const Player& vehicle = *Player::Instance;
+  Player& vehicle = *Player::Instance;
   const RunHooks& hooks = RunHooks::Get();
   switch (item) {
     case EItemInGame::Small_Coin:
@@ -183,7 +181,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
     case EItemInGame::Heal: {
       PlayItemSound();
       const auto percent = static_cast<float>(Quantity(item));
-      if (hooks.recoverHpPercent) hooks.recoverHpPercent(percent);
+      vehicle.RecoverHpPercent(percent);
       OnPlayerHeal(vehicle.MaxHp() * percent / 100);
       PlayPickupEffect();
       break;
@@ -198,7 +196,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
       PlayPickupEffect();
       break;
     case EItemInGame::EndlessKey:
-      Player::Instance->AddEndlessKey(1);
+      vehicle.AddEndlessKey(1);
       PlayItemSound();
       PlayPickupEffect();
       break;

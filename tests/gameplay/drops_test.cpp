@@ -48,13 +48,14 @@ TEST_F(DropsTest, OrbsBeyondTheSecondsCapCarryTheirExperienceToTheNextOrb) {
 
 TEST_F(DropsTest, AKillCountsHealsByTheLifeGainAndAMarkedEnemyDropsNothing) {
   Stats().LifeGainPerKill.Value = 3;
+  Vehicle().currentHp = 50;
   Manager().equipmentDropRate = 1;
   Enemy& marked = SpawnEnemy("Gloop", {1, 1});
   marked.dontDropOnDie = true;
   marked.chanceToDropExp = 100;
   marked.Die();
   EXPECT_EQ(Manager().currentKillCount, 1);
-  EXPECT_EQ(healsByValue, std::vector<float>{3});
+  EXPECT_FLOAT_EQ(Vehicle().CurrentHp(), 53);
   EXPECT_TRUE(Pickups(EItemInGame::Exp).empty());
   EXPECT_TRUE(Manager().lstEquipmentDrop.empty());
 }
@@ -156,11 +157,11 @@ TEST_F(DropsTest, APickupInReachFliesToTheVehicleAndTakesEffectTheFrameAfterItAr
 TEST_F(DropsTest, APickupThatArrivedWaitsWhileTheVehicleIsBeingDestroyed) {
   int& coins = Count(Constant::ON_COINS_CHANGE_IN_GAME);
   ItemInGame& coin = ItemInGame::SpawnItemIngame({0.5F, 0}, 1, EItemInGame::Small_Coin);
-  dying = true;
+  Vehicle().dieing = true;
   RunPickups(1);
   EXPECT_TRUE(coin.revicedFrame);
   EXPECT_EQ(coins, 0);
-  dying = false;
+  Vehicle().dieing = false;
   RunPickups(1.0 / 60);
   EXPECT_EQ(coins, 1);
   EXPECT_EQ(Manager().CurrentCoinCount(), static_cast<int>(Vehicle().CoinBonus() * Quantity(EItemInGame::Small_Coin)));
@@ -190,9 +191,10 @@ TEST_F(DropsTest, ABombKillsEveryEnemyButBossesWhichTakeTwentyAttacks) {
 }
 
 TEST_F(DropsTest, AHealRestoresItsPercentAndShowsWhatThatIsWorth) {
+  Vehicle().currentHp = 1;
   Manager().ReviceItem(EItemInGame::Heal, 0);
   const auto percent = static_cast<float>(Quantity(EItemInGame::Heal));
-  EXPECT_EQ(healsByPercent, std::vector<float>{percent});
+  EXPECT_FLOAT_EQ(Vehicle().CurrentHp(), 1 + Vehicle().MaxHp() * percent / 100);
   ASSERT_EQ(numbers.size(), 1U);
   EXPECT_TRUE(numbers[0].isHeal);
   EXPECT_FLOAT_EQ(numbers[0].amount, static_cast<float>(static_cast<int>(Vehicle().MaxHp() * percent / 100)));

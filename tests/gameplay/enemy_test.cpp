@@ -33,9 +33,10 @@ TEST_F(EnemyTest, TouchingTheVehicleHurtsItOnceAnIntervalAtTheRunsStrengthOnly) 
   Enemy& boss = SpawnEnemy("Gloop", {0.5F, 0}, true);
   // A boss's damage factor is for its skills: its contact hit is the kind's damage at the run's strength.
   EXPECT_FLOAT_EQ(boss.impactDamage, boss.enemyStats->Damage * Manager().GetMultiple());
+  const float full = Vehicle().CurrentHp();
   RunEnemies(2.5);
-  ASSERT_EQ(vehicleHits.size(), 3U);  // At once, then after one and two seconds.
-  EXPECT_FLOAT_EQ(vehicleHits[0], boss.impactDamage);
+  // At once, then after one and two seconds.
+  EXPECT_FLOAT_EQ(Vehicle().CurrentHp(), full - 3 * boss.impactDamage);
 }
 
 TEST_F(EnemyTest, CriticalHitsDealDoubleAndOnlyTheCriticalRateMakesThem) {
@@ -163,7 +164,7 @@ TEST_F(EnemyTest, TheWalkTurnsItsFramesAndSortsLowerEnemiesInFront) {
 }
 
 TEST_F(EnemyTest, AFrameOfSevenHundredEnemiesAllocatesNothingOnceWarm) {
-  vehicleHits.reserve(100000);  // The recorder's own memory is not the frame's.
+  Vehicle().isImortal = true;
   for (int i = 0; i < 700; ++i) {
     const float angle = static_cast<float>(i) * 0.9F;
     const float distance = 2 + static_cast<float>(i % 7) * 0.5F;

@@ -138,9 +138,6 @@ Visual: {CarVisualize: {}}
   float LastPayload() const { return payloads.back(); }
 
   // What the hooks heard.
-  std::vector<float> vehicleHits;
-  std::vector<float> healsByPercent;
-  std::vector<float> healsByValue;
   struct Number {
     float amount;
     Vec2 position;
@@ -151,7 +148,6 @@ Visual: {CarVisualize: {}}
   int skillChoices = 0;
   int bossChests = 0;
   int flashes = 0;
-  bool dying = false;
 
  private:
   static Content::Files Files(const std::string& more) {
@@ -177,10 +173,6 @@ Visual: {CarVisualize: {}}
     helper.vehiclePosition = [] { return Player::Instance->Position(); };
     helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
     RunHooks& hooks = RunHooks::Get();
-    hooks.damageVehicle = [this](float damage, Enemy&) { vehicleHits.push_back(damage); };
-    hooks.vehicleDying = [this] { return dying; };
-    hooks.recoverHpPercent = [this](float percent) { healsByPercent.push_back(percent); };
-    hooks.recoverHpValue = [this](float value) { healsByValue.push_back(value); };
     hooks.showNumber = [this](float amount, Vec2 at, bool isCrit, bool isHeal) {
       numbers.push_back({amount, at, isCrit, isHeal});
     };
