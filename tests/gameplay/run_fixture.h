@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -22,19 +20,20 @@
 #include "gameplay/player/player_stats.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
 
 /// A run's managers as the game makes them, on the shipped data, enemies, waves and pickups, with the vehicle at the
 /// origin in the middle of the view. The hooks of the parts that come later are filled with recorders.
-class RunFixture : public EngineFixture {
+class RunFixture : public ManagersFixture {
  protected:
   static constexpr std::string_view kGame = R"(
 Game:
   children:
     Data:
-      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade}
+      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade,
+                    dataEffect: effects}
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Vehicle:
       layer: Player
@@ -46,14 +45,13 @@ Game:
     Run:
       GameplayManager: {enemyDropExpPerSec: 20}
       EnemySpawner: {ReSpawnOffset: 2, endlessSpawner: EndlessMapSpawner}
-Visual: {CarVisualize: {}}
 )";
 
   /// `more` adds templates of the test's own.
   void StartRun(const std::string& more = "") {
     static std::map<std::string, std::shared_ptr<const Content>> read;
     std::shared_ptr<const Content>& shared = read[more];
-    if (!shared) shared = std::make_shared<const Content>(Files(more), ORVELL_ASSET_DIR);
+    if (!shared) shared = std::make_shared<const Content>(Files(more), assetFolder);
     listener.reset();
     engine.reset();
     content = shared;
@@ -62,10 +60,6 @@ Visual: {CarVisualize: {}}
     for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Game"}) Spawn(manager);
     EquipmentController::Instance->Init();
     Player::Instance->Init();
-    ObjectPooler& pool = *ObjectPooler::Instance;
-    pool.ingameItemPrefabs = Template<PoolingObject>(content->FindTemplate<PoolingObject>("ItemInGame"));
-    pool.chestInGamePrefabs = Template<PoolingObject>(content->FindTemplate<PoolingObject>("BreakableChest"));
-    pool.bossChestDirection = Template<PoolingObject>(content->FindTemplate<PoolingObject>("BossChestArrow"));
     RecordHooks();
     Run(0.1);
   }
@@ -151,18 +145,8 @@ Visual: {CarVisualize: {}}
 
  private:
   static Content::Files Files(const std::string& more) {
-    Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      const bool wanted = path.starts_with("data/") || path.starts_with("text/") ||
-                          path.starts_with("templates/managers/") || path.starts_with("templates/enemies/") ||
-                          path.starts_with("templates/waves/") || path.starts_with("templates/pickups/");
-      if (wanted) files[path] = text;
-      if (path == "settings.yaml") files[path] = text.substr(0, text.find("scenes:")) + "scenes: []\n";
-    }
-    std::string& vehicles = files.at("data/vehicles.yaml");
-    vehicles += "CarVisualizeDict: {";
-    for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
-    vehicles += "}\n";
+    Content::Files files =
+        Managers({"data/", "text/", "templates/vehicles/", "templates/enemies/", "templates/waves/"});
     files["templates/run_test.yaml"] = std::string(kGame) + more;
     return files;
   }
