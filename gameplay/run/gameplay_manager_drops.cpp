@@ -8,6 +8,7 @@
 #include "foundation/player.h"
 #include "foundation/records/data_zone_chest_drop.h"
 #include "foundation/sound_manager.h"
+#include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
@@ -45,6 +46,15 @@ void PlayPickupEffect() {
   }
 }
 
+/// A floating number at `position`, among the pool's others.
+void ShowNumber(float amount, Vec2 position, bool isCrit, bool isHeal) {
+  ObjectPooler& pool = *ObjectPooler::Instance;
+  if (!pool.textDamagePrefabs) return;
+  auto* number = Helper::Spawn<TextDamage>(pool.textDamagePrefabs, position, 0, pool.textImpactParent);
+  number->Object().SetLocalScale(1);
+  number->InitText(amount, isCrit, isHeal);
+}
+
 /// A roll under `chance`, with the luck's second roll when the first missed.
 bool RollWithLuck(float chance) {
   float x = Random::Value();
@@ -73,14 +83,10 @@ void GameplayManager::OnEnemyDie(Enemy& e) {
   CheckDrop();
 }
 
-void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) {
-  if (const auto& show = RunHooks::Get().showNumber) show(damage, pos, isCrit, false);
-}
+void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) { ShowNumber(damage, pos, isCrit, false); }
 
 void GameplayManager::OnPlayerHeal(float value) {
-  if (const auto& show = RunHooks::Get().showNumber) {
-    show(static_cast<float>(static_cast<int>(value)), VehiclePosition(), false, true);
-  }
+  ShowNumber(static_cast<float>(static_cast<int>(value)), VehiclePosition(), false, true);
 }
 
 void GameplayManager::CheckDrop() {

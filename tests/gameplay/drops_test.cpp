@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "foundation/records/data_zone_chest_drop.h"
@@ -195,9 +197,9 @@ TEST_F(DropsTest, AHealRestoresItsPercentAndShowsWhatThatIsWorth) {
   Manager().ReviceItem(EItemInGame::Heal, 0);
   const auto percent = static_cast<float>(Quantity(EItemInGame::Heal));
   EXPECT_FLOAT_EQ(Vehicle().CurrentHp(), 1 + Vehicle().MaxHp() * percent / 100);
-  ASSERT_EQ(numbers.size(), 1U);
-  EXPECT_TRUE(numbers[0].isHeal);
-  EXPECT_FLOAT_EQ(numbers[0].amount, static_cast<float>(static_cast<int>(Vehicle().MaxHp() * percent / 100)));
+  ASSERT_EQ(Numbers().size(), 1U);
+  EXPECT_EQ(TextOf(*Numbers()[0]), fmt::format("+{}", static_cast<int>(Vehicle().MaxHp() * percent / 100)));
+  EXPECT_EQ(Numbers()[0]->Position(), Vehicle().Position());
 }
 
 TEST_F(DropsTest, ABossChestOpensItsScreenAndABigCoinIsWorthWhatItsCardSays) {

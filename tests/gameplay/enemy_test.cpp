@@ -48,14 +48,15 @@ TEST_F(EnemyTest, CriticalHitsDealDoubleAndOnlyTheCriticalRateMakesThem) {
   for (const Case& c : {Case{100, 0, true}, Case{0, 100, false}}) {
     Stats().Crit_Rate_Increase.Value = c.critRate;
     Stats().Luck_Increase.Value = c.luck;
-    numbers.clear();
     Enemy& gorrok = SpawnEnemy("Gorrok", {1, 1});
     const float full = gorrok.CurrentHp();
+    const std::size_t shown = Numbers().size();
     gorrok.TakeDamage(10, 0, nullptr, false, true);
     EXPECT_FLOAT_EQ(gorrok.CurrentHp(), full - (c.critical ? 20.0F : 10.0F)) << c.critRate;
-    ASSERT_EQ(numbers.size(), 1U);
-    EXPECT_EQ(numbers[0].isCrit, c.critical);
-    EXPECT_FALSE(numbers[0].isHeal);
+    ASSERT_EQ(Numbers().size(), shown + 1);
+    const TextDamage& number = *Numbers().back();
+    EXPECT_EQ(TextOf(number), c.critical ? "20" : "10");
+    EXPECT_EQ(number.textDamage->color, c.critical ? Pool().critHitColor : Pool().normalHitColor);
   }
 }
 
@@ -78,12 +79,19 @@ TEST_F(EnemyTest, ExactlyNoHitPointsLeftLivesAndTheNextHitKillsOnce) {
   EXPECT_EQ(Pickups(EItemInGame::Exp).size(), orbs);
 }
 
-TEST_F(EnemyTest, ADeadEnemyGoesBackToItsPoolAndComesBackWhole) {
+TEST_F(EnemyTest, ADeadEnemyBurstsAndGoesBackToItsPoolAndComesBackWhole) {
   Enemy& strider = SpawnEnemy("Strider", {1, 0});
   strider.mover->moveSpeedReduce = 0.5F;
+  RunEnemies(0.1);
+  const bool bodyMirrored = strider.enemySpriteController->spr->flipX;
   strider.TakeDamage(strider.MaxHP() + 1, 0, nullptr, false, true);
   EXPECT_TRUE(Spawner().listActiveEnemy.empty());
   EXPECT_FALSE(strider.Object().IsActive());
+  // The burst is mirrored exactly when the body is not.
+  const auto& bursts = Pool().Pools().at("enemy_death").activeList;
+  ASSERT_EQ(bursts.size(), 1U);
+  EXPECT_EQ(bursts[0]->Object().GetInChildren<SpriteRenderer>()->flipX, !bodyMirrored);
+  EXPECT_EQ(bursts[0]->Position(), strider.Position());
 
   Enemy& again = SpawnEnemy("Strider", {-1, 0});
   EXPECT_EQ(&again, &strider);  // The oldest given back.

@@ -8,12 +8,14 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/events.h"
+#include "engine/ui/world_text.h"
 #include "foundation/constant.h"
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/enumerations.h"
+#include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
@@ -118,6 +120,17 @@ Game:
     return found;
   }
 
+  /// The floating numbers shown, oldest first.
+  static std::vector<TextDamage*> Numbers() {
+    std::vector<TextDamage*> shown;
+    const auto pool = Pool().Pools().find("damage_number");
+    if (pool == Pool().Pools().end()) return shown;
+    for (const Handle<PoolingObject>& held : pool->second.activeList)
+      shown.push_back(dynamic_cast<TextDamage*>(held.Get()));
+    return shown;
+  }
+  static const std::string& TextOf(const TextDamage& number) { return number.textDamage->text; }
+
   /// Counts the emits of an event from now on, and keeps the last float payload.
   int& Count(std::string_view event) {
     int& count = counts.emplace_back(0);
@@ -132,13 +145,6 @@ Game:
   float LastPayload() const { return payloads.back(); }
 
   // What the hooks heard.
-  struct Number {
-    float amount;
-    Vec2 position;
-    bool isCrit;
-    bool isHeal;
-  };
-  std::vector<Number> numbers;
   int skillChoices = 0;
   int bossChests = 0;
   int flashes = 0;
@@ -157,9 +163,6 @@ Game:
     helper.vehiclePosition = [] { return Player::Instance->Position(); };
     helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
     RunHooks& hooks = RunHooks::Get();
-    hooks.showNumber = [this](float amount, Vec2 at, bool isCrit, bool isHeal) {
-      numbers.push_back({amount, at, isCrit, isHeal});
-    };
     hooks.showSkillChoice = [this] { ++skillChoices; };
     hooks.showBossChest = [this] { ++bossChests; };
     hooks.flashScreen = [this] { ++flashes; };
