@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/foundation/profile_fixture.h"
+
+namespace orvell {
+namespace {
+
+using Item = EquipmentController::Item;
+
+class EquipmentControllerTest : public ProfileFixture {
+ protected:
+  void SetUp() override { StartGame(); }
+
+  static Item Add(EBaseEquipment kind, ERarity rarity) {
+    const std::string id = BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId();
+    auto item = std::make_shared<Equipment>(Inventory().dataBaseEquipment->dataEquipment.at(id));
+    Inventory().AddEquipment(item);
+    return item;
+  }
+
+  static DataEquipment Saved() {
+    return DataEquipment::FromJson(Application::Encrypted().GetString(Constant::EQUIPMENT_DATA)).value();
+  }
+
+  static std::vector<std::string> Ids(const std::vector<Item>& items) {
+    std::vector<std::string> ids;
+    for (const Item& item : items) ids.push_back(item->ID);
+    return ids;
+  }
+};
+
+TEST_F(EquipmentControllerTest, ItemsShowHighestRarityFirstThenByKindWhileTheSaveKeepsTheirOrder) {
+  const Item rare5 = Add(EBaseEquipment::Recoverty_Engine, ERarity::Rare);
+  const Item common0 = Add(EBaseEquipment::Steath_Chip, ERarity::Common);
+  const Item rare2 = Add(EBaseEquipment::Watcher_Chip, ERarity::Rare);
+  const Item ancient = Add(EBaseEquipment::Sigil_Drawer, ERarity::Ancient);
+  EXPECT_EQ(Inventory().lstOwned, (std::vector<Item>{ancient, rare2, rare5, common0}));
+  EXPECT_EQ(Saved().lstEquipmentOwned, Ids({rare5, common0, rare2, ancient}));
+}
+
+TEST_F(EquipmentControllerTest, AnItemHasAnIdOfItsKindAndAGuidOfItsOwn) {
+  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
+  const Item second = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
+  const std::regex form("Core_Chip_Rare/[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  EXPECT_TRUE(std::regex_match(first->ID, form)) << first->ID;
+  EXPECT_NE(first->ID, second->ID);
+  Inventory().Init();
+  const std::vector<std::string> loaded = Ids(Inventory().lstOwned);
+  EXPECT_EQ(std::set<std::string>({first->ID, second->ID}), std::set<std::string>(loaded.begin(), loaded.end()));
+}
+
+TEST_F(EquipmentControllerTest, OneItemIsEquippedAtMostAndStaysTheOwnedOneAfterARestart) {
+  int& changes = Count(Constant::ON_EQUIP_CHANGE);
+  const Item first = Add(EBaseEquipment::Riot_Shield, ERarity::Common);
+  const Item second = Add(EBaseEquipment::Attack_Engine, ERarity::Common);
+  Inventory().Equip(first);
+  Inventory().Equip(second);
+  EXPECT_EQ(Inventory().lstEquiped, std::vector<Item>{second});
+  EXPECT_EQ(Saved().equipmentEquiped, std::vector<std::string>{second->ID});
+  EXPECT_EQ(changes, 4);
+  EXPECT_TRUE(Inventory().IsEquipped(EBaseEquipment::Attack_Engine));
+  EXPECT_FALSE(Inventory().IsEquipped(EBaseEquipment::Riot_Shield));
+
+  Inventory().Init();
+  ASSERT_EQ(Inventory().lstEquiped.size(), 1U);
+  Item worn;
+  ASSERT_TRUE(Inventory().IsEquipped(EBaseEquipment::Attack_Engine, worn));
+  EXPECT_EQ(worn->ID, second->ID);
+  EXPECT_EQ(std::ranges::count(Inventory().lstOwned, worn), 1);
+
+  Inventory().UnEquip();
+  EXPECT_TRUE(Saved().equipmentEquiped.empty());
+  EXPECT_EQ(changes, 5);
+  // What is not owned cannot be worn.
+  Inventory().Equip(std::make_shared<Equipment>(first->EquipmentBase));
+  EXPECT_TRUE(Inventory().lstEquiped.empty());
+}
+
+TEST_F(EquipmentControllerTest, FusingTwoOfOneKindMakesThatKindOneRarityHigher) {
+  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item second = Add(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item other = Add(EBaseEquipment::Mini_Saw, ERarity::Common);
+  const Item fused = Inventory().GetEquipmentMerge(first, second);
+  ASSERT_TRUE(fused);
+  EXPECT_TRUE(fused->ID.starts_with("Core_Chip_Rare/"));
+  EXPECT_EQ(fused->EquipmentBase.Rarity, ERarity::Rare);
+  EXPECT_EQ(Inventory().lstOwned, (std::vector<Item>{fused, other}));
+  EXPECT_EQ(Saved().lstEquipmentOwned, Ids({other, fused}));
+}
+
+TEST_F(EquipmentControllerTest, FusingTwoKindsMakesARandomKindOfTheNextRarity) {
+  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
+  const Item second = Add(EBaseEquipment::Watcher_Chip, ERarity::Rare);
+  std::set<EBaseEquipment> kinds;
+  Item fused = Inventory().GetEquipmentMerge(first, second);
+  ASSERT_TRUE(fused);
+  EXPECT_EQ(fused->EquipmentBase.Rarity, ERarity::Mythical);
+  EXPECT_EQ(Saved().lstEquipmentOwned, Ids({fused}));
+  for (int i = 0; i < 40; ++i) {
+    fused = Inventory().GetEquipmentMerge(Add(EBaseEquipment::Core_Chip, ERarity::Rare),
+                                          Add(EBaseEquipment::Watcher_Chip, ERarity::Rare));
+    kinds.insert(fused->EquipmentBase.BaseEquipType);
+  }
+  EXPECT_GT(kinds.size(), 10U);
+}
+
+TEST_F(EquipmentControllerTest, AFuseThatWouldLoseAnItemIsRefusedAndChangesNothing) {
+  const Item ancient1 = Add(EBaseEquipment::Core_Chip, ERarity::Ancient);
+  const Item ancient2 = Add(EBaseEquipment::Core_Chip, ERarity::Ancient);
+  const Item common1 = Add(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item common2 = Add(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item stranger = std::make_shared<Equipment>(common1->EquipmentBase);
+  Inventory().Equip(common2);
+  const std::string before = Application::Encrypted().GetString(Constant::EQUIPMENT_DATA);
+  const std::pair<Item, Item> refused[] = {
+      {ancient1, ancient2}, {common1, common1}, {common1, common2}, {common1, stranger}, {common1, nullptr}};
+  for (const auto& [first, second] : refused) {
+    EXPECT_FALSE(Inventory().GetEquipmentMerge(first, second));
+    EXPECT_EQ(Inventory().lstOwned.size(), 4U);
+    EXPECT_EQ(Application::Encrypted().GetString(Constant::EQUIPMENT_DATA), before);
+  }
+}
+
+TEST_F(EquipmentControllerTest, ANewItemOfARarityIsOwnedAndRemovingOneSavesWithoutAnEvent) {
+  const Item item = Inventory().GetNewEquipByRarity(ERarity::Legendary);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->EquipmentBase.Rarity, ERarity::Legendary);
+  EXPECT_EQ(Saved().lstEquipmentOwned, Ids({item}));
+  int& changes = Count(Constant::ON_EQUIP_CHANGE);
+  Inventory().RemoveEquip(item);
+  Inventory().RemoveEquip(item);
+  EXPECT_TRUE(Saved().lstEquipmentOwned.empty());
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EquipmentControllerTest, ASaveNamingWhatCannotBeLoadedFallsBackToTheLastGoodCopy) {
+  KeepSavesOnDisk();
+  StartGame();
+  const Item kept = Add(EBaseEquipment::Mini_Saw, ERarity::Arcana);
+  Inventory().Equip(kept);
+  for (const std::string_view damage :
+       {R"({"lstEquipmentOwned":["Jet_Pack_Common/1"],"equipmentEquiped":[]})",
+        R"({"lstEquipmentOwned":[],"equipmentEquiped":["Mini_Saw_Arcana/2"]})", R"({"lstEquipmentOwned":[7]})", "["}) {
+    Open();
+    Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, damage);
+    StartUp();
+    ASSERT_EQ(Inventory().lstEquiped.size(), 1U) << damage;
+    EXPECT_EQ(Inventory().lstEquiped.front()->ID, kept->ID);
+    EXPECT_EQ(Saved().lstEquipmentOwned, std::vector<std::string>{kept->ID});
+  }
+}
+
+}  // namespace
+}  // namespace orvell
