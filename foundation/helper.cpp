@@ -7,6 +7,15 @@
 #include <cmath>
 
 #include "engine/core/engine_local.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
+#include "engine/render/camera.h"
+#include "foundation/blockable.h"
+#include "foundation/breakable.h"
+#include "foundation/damageable.h"
+#include "foundation/pooling/audio_source_pooling_obj.h"
+#include "foundation/resolution_manager.h"
+#include "foundation/sound_manager.h"
 
 namespace orvell {
 namespace {
@@ -26,9 +35,192 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+/// A vector of colliders for each query that is running, so that a hit inside a hit finds its own.
+struct ColliderLists {
+  std::vector<std::vector<Collider*>> lists;
+  std::size_t inUse = 0;
+};
+
+/// Lends one of the lists for the length of one query, which makes the queries allocate nothing once warm.
+class FoundColliders {
+ public:
+  FoundColliders() : lists(EngineLocal<ColliderLists>()) {
+    if (lists.inUse == lists.lists.size()) lists.lists.emplace_back();
+    list = &lists.lists[lists.inUse++];
+  }
+  FoundColliders(const FoundColliders&) = delete;
+  FoundColliders& operator=(const FoundColliders&) = delete;
+  ~FoundColliders() { --lists.inUse; }
+
+  std::vector<Collider*>& operator*() { return *list; }
+
+ private:
+  ColliderLists& lists;
+  std::vector<Collider*>* list;
+};
+
+std::vector<Damageable*> HitAll(const std::vector<Collider*>& found, float damage, float force, SceneObject* target,
+                                Template<PoolingObject> hitEffect, float effectScale, bool shocked,
+                                const AudioClip* sound) {
+  if (sound != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(sound, false);
+  // What a hit destroys or gives back is skipped from then on; what it merely moves is still hit.
+  std::vector<Handle<Collider>> held(found.begin(), found.end());
+  std::vector<Damageable*> hit;
+  for (const Handle<Collider>& collider : held) {
+    if (!collider) continue;
+    SceneObject& object = collider->Object();
+    if (auto* enemy = object.Get<Damageable>()) {
+      hit.push_back(enemy);
+      const Vec2 feet = object.Position();
+      enemy->TakeDamage(damage, force, target, shocked, true);
+      if (hitEffect) Helper::SpawnEffect(hitEffect, feet, nullptr, effectScale);
+    }
+    if (!collider) continue;
+    if (auto* chest = object.Get<Breakable>()) chest->Hit();
+  }
+  return hit;
+}
+
+const ResolutionManager& View() { return *ResolutionManager::Instance; }
+
+float RespawnOffset() {
+  const auto read = Helper::Sources().respawnOffset;
+  return read != nullptr ? read() : 0;
+}
+
+Vec2 VehiclePosition() {
+  const auto read = Helper::Sources().vehiclePosition;
+  return read != nullptr ? read() : Vec2(0);
+}
+
 }  // namespace
 
 HelperSources& Helper::Sources() { return EngineLocal<HelperSources>(); }
+
+PoolingObject& Helper::Spawn(Template<PoolingObject> prototype, Vec2 position, float rotation, SceneObject* parent) {
+  PoolingObject& pooled = ObjectPooler::Instance->Spawn(prototype);
+  SceneObject& object = pooled.Object();
+  object.SetParent(parent);
+  object.SetPosition(position);
+  object.SetRotation(rotation);
+  return pooled;
+}
+
+PoolingObject* Helper::PlayFx(std::string_view key, Vec2 position, SceneObject* parent) {
+  const auto catalogue = Sources().effect;
+  const Template<PoolingObject> effect = catalogue != nullptr ? catalogue(key) : Template<PoolingObject>();
+  return effect ? &Spawn(effect, position, 0, parent) : nullptr;
+}
+
+AudioSourcePoolingObj* Helper::SpawnAudioSource(Template<AudioSourcePoolingObj> prototype) {
+  auto* source = ObjectPooler::Instance->Spawn(prototype);
+  SceneObject& object = source->Object();
+  Camera* camera = Camera::Main();
+  if (camera == nullptr) {
+    object.SetParent(nullptr);
+    return source;
+  }
+  object.SetPosition(camera->Position());
+  object.SetParent(&camera->Object());
+  return source;
+}
+
+void Helper::SpawnChestIngame() { Spawn(ObjectPooler::Instance->chestInGamePrefabs, GetRandomSpawnPos()); }
+
+void Helper::Despawn(PoolingObject* object) {
+  if (object != nullptr && ObjectPooler::Instance) ObjectPooler::Instance->Despawn(object);
+}
+
+void Helper::Despawn(SceneObject* object) {
+  if (object == nullptr) return;
+  if (auto* pooled = object->Get<PoolingObject>()) {
+    Despawn(pooled);
+  } else {
+    Destroy(*object);
+  }
+}
+
+std::vector<Damageable*> Helper::CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
+                                            SceneObject* target, Template<PoolingObject> hitEffect,
+                                            float effectScale, bool shocked, const AudioClip* sound) {
+  FoundColliders found;
+  Contacts::InCircle(centre, radius, mask, *found);
+  return HitAll(*found, damage, force, target, hitEffect, effectScale, shocked, sound);
+}
+
+std::vector<Damageable*> Helper::CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
+                                            float force, SceneObject* target, Template<PoolingObject> hitEffect,
+                                            float effectScale, bool shocked, const AudioClip* sound) {
+  FoundColliders found;
+  Contacts::InBox(centre, size, angle, mask, *found);
+  return HitAll(*found, damage, force, target, hitEffect, effectScale, shocked, sound);
+}
+
+void Helper::CastEnemyBullet(Vec2 centre, float radius, LayerMask mask) {
+  FoundColliders found;
+  Contacts::InCircle(centre, radius, mask, *found);
+  const std::vector<Handle<Collider>> held((*found).begin(), (*found).end());
+  for (const Handle<Collider>& collider : held) {
+    if (!collider) continue;
+    if (auto* shot = collider->Object().Get<Blockable>()) shot->ImpactObstacle();
+  }
+}
+
+Damageable* Helper::GetInRangeTarget(Vec2 position, float MaxRangeCheck, LayerMask mask) {
+  for (int radius = 1; static_cast<float>(radius) <= MaxRangeCheck; ++radius) {
+    if (Collider* collider = Contacts::AnyInCircle(position, static_cast<float>(radius), mask)) {
+      if (auto* enemy = collider->Object().Get<Damageable>()) return enemy;
+    }
+  }
+  return nullptr;
+}
+
+Vec2 Helper::GetRandomSpawnPos() {
+  const ResolutionManager& view = View();
+  const float d = RespawnOffset() * 0.5F;
+  Vec2 point{Random::Range(view.screenLeftEdge - d, view.screenRightEdge + d),
+             Random::Range(view.screenBottomEdge - d, view.screenTopEdge + d)};
+  const Vec2 camera = view.mainCam->Position();
+  const Vec2 vehicle = VehiclePosition();
+  // The axis by the camera, the side by the vehicle.
+  if (std::abs(point.x - camera.x) / view.ScreenWidth() > std::abs(point.y - camera.y) / view.ScreenHigh()) {
+    point.x = point.x > vehicle.x ? view.screenRightEdge + d : view.screenLeftEdge - d;
+  } else {
+    point.y = point.y > vehicle.y ? view.screenTopEdge + d : view.screenBottomEdge - d;
+  }
+  return point;
+}
+
+Vec2 Helper::GetRandomPosInScreen() {
+  const ResolutionManager& view = View();
+  return {Random::Range(view.screenLeftEdge, view.screenRightEdge),
+          Random::Range(view.screenBottomEdge, view.screenTopEdge)};
+}
+
+bool Helper::CheckSpawn(SceneObject& object) {
+  const ResolutionManager& view = View();
+  const float offset = RespawnOffset();
+  const Vec2 at = object.Position();
+  if (at.x >= view.screenLeftEdge - offset && at.x <= view.screenRightEdge + offset &&
+      at.y >= view.screenBottomEdge - offset && at.y <= view.screenTopEdge + offset) {
+    return false;
+  }
+  // Across a point beside the vehicle, to 0.6 of its distance from that point on the far side.
+  const Vec2 across = VehiclePosition() + Normalized(Random::InDisc());
+  object.SetPosition(at + (across - at) * 1.6F);
+  return true;
+}
+
+bool Helper::IsInScreen(Vec2 position) {
+  const ResolutionManager& view = View();
+  return view.screenLeftEdge - 1 < position.x && position.x < view.screenRightEdge + 1 &&
+         view.screenBottomEdge - 1 < position.y && position.y < view.screenTopEdge + 1;
+}
+
+const Sprite* Helper::GetElectricShockSprite() {
+  const std::vector<const Sprite*>& sprites = ObjectPooler::Instance->ElectricShockSprite;
+  return sprites.empty() ? nullptr : Random::Pick(sprites);
+}
 
 float Helper::getAngle(glm::vec3 direction) { return Bearing(direction.x, direction.z); }
 

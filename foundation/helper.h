@@ -13,22 +13,113 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/sprite_library.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/time/random.h"
 #include "foundation/debug_custom.h"
+#include "foundation/pooling/object_pooler.h"
+#include "foundation/pooling/pooling_object.h"
 #include "foundation/records/enumerations.h"
 
 namespace orvell {
 
-/// Where `Helper` reads what the player's attributes own. They fill it when they exist; until then the luck is 0.
+class AudioClip;
+class AudioSourcePoolingObj;
+class Damageable;
+struct Sprite;
+
+/// Where `Helper` reads what the run's managers own. They fill it when they exist; until then the luck is 0, the
+/// vehicle stands at the origin, enemies appear and stray no distance off the screen, and no effect has a key.
 struct HelperSources {
   /// The vehicle's luck, in percent.
   float (*luck)() = nullptr;
+  /// The vehicle's place in the world.
+  Vec2 (*vehiclePosition)() = nullptr;
+  /// World units outside the view at which enemies appear, and beyond which they are brought back.
+  float (*respawnOffset)() = nullptr;
+  /// The effect catalogue's template under a pool key; empty when it has none.
+  Template<PoolingObject> (*effect)(std::string_view key) = nullptr;
 };
 
-/// The game's shared operations that keep no state: angles, clock and percent texts, translation, parsing of
-/// numbers, names and upgrade texts, weighted and luck-based random choices, and templates by name.
+/// The game's shared operations that keep no state: spawning through the pool, area hits and the search for a
+/// target, places on and off the screen, angles, clock and percent texts, translation, parsing of numbers, names and
+/// upgrade texts, weighted and luck-based random choices, and templates by name.
 class Helper {
  public:
+  // Spawning through the pool. The pool has run `OnSpawn` before the object is placed; rotations are degrees in the
+  // world, and without a parent the object goes to the top of the scene.
+
+  static PoolingObject& Spawn(Template<PoolingObject> prototype, Vec2 position, float rotation = 0,
+                              SceneObject* parent = nullptr);
+  /// Null when the object is no `T`.
+  template <class T>
+  static T* Spawn(Template<PoolingObject> prototype, Vec2 position, float rotation = 0, SceneObject* parent = nullptr) {
+    return dynamic_cast<T*>(&Spawn(prototype, position, rotation, parent));
+  }
+  template <class T>
+  static T* SpawnBullet(Template<PoolingObject> prototype, Vec2 position, float rotation = 0,
+                        SceneObject* parent = nullptr) {
+    return Spawn<T>(prototype, position, rotation, parent);
+  }
+  /// Upright, its scale as it was.
+  template <class T = PoolingObject>
+  static T* SpawnEffect(Template<PoolingObject> prototype, Vec2 position, SceneObject* parent) {
+    return Spawn<T>(prototype, position, 0, parent);
+  }
+  /// Upright, at `scale` of its own size.
+  template <class T = PoolingObject>
+  static T* SpawnEffect(Template<PoolingObject> prototype, Vec2 position, SceneObject* parent, float scale) {
+    PoolingObject& effect = Spawn(prototype, position, 0, parent);
+    effect.Object().SetLocalScale(scale);
+    return dynamic_cast<T*>(&effect);
+  }
+  /// The effect catalogue's effect of that key, upright; null when the catalogue has none.
+  static PoolingObject* PlayFx(std::string_view key, Vec2 position, SceneObject* parent = nullptr);
+  /// At the main camera, and moving with it.
+  static AudioSourcePoolingObj* SpawnAudioSource(Template<AudioSourcePoolingObj> prototype);
+  /// Only moved under `parent`, keeping its place.
+  template <class T>
+  static T* SpawnUI(Template<PoolingObject> prototype, SceneObject* parent) {
+    PoolingObject& object = ObjectPooler::Instance->Spawn(prototype);
+    object.Object().SetParent(parent);
+    return dynamic_cast<T*>(&object);
+  }
+  /// A breakable chest just outside the view.
+  static void SpawnChestIngame();
+  /// Nothing for null.
+  static void Despawn(PoolingObject* object);
+  /// Destroyed outright when it is not pooled.
+  static void Despawn(SceneObject* object);
+
+  // Area hits and the search for a target. A hit meets the colliders on `mask`, in the order found: each enemy takes
+  // the damage, at `force` of knock-back from `target` (null: from the vehicle), with `hitEffect` at its feet when
+  // there is one, and each breakable chest breaks. `sound` plays once, also when nothing is hit.
+
+  static std::vector<Damageable*> CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
+                                             SceneObject* target, Template<PoolingObject> hitEffect,
+                                             float effectScale, bool shocked, const AudioClip* sound);
+  /// `size` is the whole box, turned by `angle` degrees.
+  static std::vector<Damageable*> CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
+                                             float force, SceneObject* target, Template<PoolingObject> hitEffect,
+                                             float effectScale, bool shocked, const AudioClip* sound);
+  /// Every enemy shot in the circle stops as if it met an obstacle.
+  static void CastEnemyBullet(Vec2 centre, float radius, LayerMask mask);
+  /// An enemy within a whole number of units of `position`, looking one unit further each time; null when none is
+  /// within `MaxRangeCheck`.
+  static Damageable* GetInRangeTarget(Vec2 position, float MaxRangeCheck, LayerMask mask);
+
+  // Places on and off the screen, by the view's edges.
+
+  /// Just outside the view, half the respawn offset beyond one edge, on the vehicle's side.
+  static Vec2 GetRandomSpawnPos();
+  static Vec2 GetRandomPosInScreen();
+  /// Brings an object that strayed more than the respawn offset off the screen to the vehicle's far side; true when
+  /// it did.
+  static bool CheckSpawn(SceneObject& object);
+  /// Within a unit of the view.
+  static bool IsInScreen(Vec2 position);
+  /// One of the pool's electric-shock sprites; null when it has none.
+  static const Sprite* GetElectricShockSprite();
+
   /// Picks one item with a chance of its weight over the sum of the weights. It lives for one draw.
   template <class T>
   class WeightedRandomBag {

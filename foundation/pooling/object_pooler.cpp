@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/content/fields.h"
+#include "engine/render/sprite.h"
+#include "foundation/pooling/pickup.h"
 #include "foundation/pooling/pooling_object.h"
 
 namespace orvell {
@@ -11,9 +14,51 @@ const Registered<ObjectPooler> kObjectPooler;
 
 }  // namespace
 
+void ObjectPooler::Describe(Fields& fields) {
+  fields("textImpactParent", textImpactParent);
+  // The kinds of these templates are built on top of the pool, and name it.
+  fields("textDamagePrefabs", textDamagePrefabs).Optional();
+  fields("fadeTime", fadeTime).NotNegative();
+  fields("normalHitColor", normalHitColor);
+  fields("critHitColor", critHitColor);
+  fields("healTextColor", healTextColor);
+  fields("normalTextSize", normalTextSize).Positive();
+  fields("critTextSize", critTextSize).Positive();
+  fields("healTextSize", healTextSize).Positive();
+  fields("textRandomOffset", textRandomOffset).NotNegative();
+  fields("ingameItemPrefabs", ingameItemPrefabs).Optional();
+  fields("chestInGamePrefabs", chestInGamePrefabs).Optional();
+  fields("bossChestDirection", bossChestDirection).Optional();
+  fields("fxItem", fxItem).Optional();
+  fields("fxReviceChest", fxReviceChest).Optional();
+  fields("fxReviceSkill", fxReviceSkill).Optional();
+  fields("fxUiUpgare", fxUiUpgare).Optional();
+  fields("fxEnemyDie", fxEnemyDie).Optional();
+  fields("itemFlySpeed", itemFlySpeed).NotNegative();
+  fields("itemFlySpeedIncrease", itemFlySpeedIncrease).NotNegative();
+  fields("iconBigCoin", iconBigCoin);
+  fields("iconHeal", iconHeal);
+  fields("ElectricShockSprite", ElectricShockSprite).NotEmpty();
+}
+
 void ObjectPooler::Init() {
   SetPosition(Vec2(0));
+  listExp.clear();
   poolingDict.clear();
+  listItemInGames.clear();
+}
+
+void ObjectPooler::OnUpdate(float frameTime) {
+  // By index from the front: a pickup collected here leaves the list at once.
+  for (std::size_t i = 0; i < listItemInGames.size();) {
+    PoolingObject* item = listItemInGames[i];
+    if (item == nullptr) {  // Destroyed outright, not given back.
+      listItemInGames.erase(listItemInGames.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (auto* pickup = dynamic_cast<Pickup*>(item)) pickup->OnUpdate(frameTime);
+    ++i;
+  }
 }
 
 PoolingObject& ObjectPooler::Spawn(Template<PoolingObject> prototype) {
@@ -38,7 +83,9 @@ void ObjectPooler::Despawn(PoolingObject* object) {
   Pool& pool = PoolOf(object->poolingKey);
   // Given back twice, it would be handed out twice at once.
   if (std::ranges::find(pool.deactiveList, object, &Handle<PoolingObject>::Get) != pool.deactiveList.end()) return;
-  std::erase_if(pool.activeList, [object](const Handle<PoolingObject>& held) { return held.Get() == object; });
+  const auto isObject = [object](const Handle<PoolingObject>& held) { return held.Get() == object; };
+  std::erase_if(listItemInGames, isObject);
+  std::erase_if(pool.activeList, isObject);
   SceneObject& placed = object->Object();
   if (object->dontNeedDespawn) {
     placed.SetParent(&Object());
