@@ -7,6 +7,7 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
+#include "services/standins/local_services.h"
 
 namespace orvell {
 
@@ -20,6 +21,7 @@ Game::Game(const Options& options, UtcTime now) : content(LoadContent(options)) 
     throw std::invalid_argument(
         fmt::format("there is no scene {}; the content has {}", options.scene, content->Scenes().size()));
   }
+  InstallLocalServices();
   Scene::Current().Load(options.scene);
 }
 

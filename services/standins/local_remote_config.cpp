@@ -1,0 +1,115 @@
+#include "services/standins/local_remote_config.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace orvell {
+namespace {
+
+/// The file's values as texts, or nothing when it is no object of texts, numbers and booleans.
+std::optional<std::map<std::string, ConfigValue, std::less<>>> ValuesOf(const nlohmann::json& file,
+                                                                        std::string& problem) {
+  if (!file.is_object()) {
+    problem = "it holds no object";
+    return std::nullopt;
+  }
+  std::map<std::string, ConfigValue, std::less<>> values;
+  for (const auto& [key, value] : file.items()) {
+    if (value.is_string()) {
+      values[key] = {value.get<std::string>()};
+    } else if (value.is_boolean() || value.is_number()) {
+      values[key] = {value.dump()};
+    } else {
+      problem = fmt::format("'{}' is neither a text, a number nor a boolean", key);
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& folder, double fetchSeconds)
+    : path(folder.empty() ? std::filesystem::path() : folder / "remote_config.json"), fetchSeconds(fetchSeconds) {}
+
+void LocalRemoteConfig::Fetch(std::chrono::seconds cacheLifetime, std::function<void(FetchTaskEnd)> done) {
+  {
+    const std::lock_guard lock(mutex);
+    info.status = LastFetchStatus::Pending;
+  }
+  timers.After(Wait::RealSeconds(fetchSeconds), [this, cacheLifetime, done] {
+    workers.Start([this, cacheLifetime, now = Time::Utc(), done] { Read(cacheLifetime, now, done); });
+  });
+}
+
+void LocalRemoteConfig::Read(std::chrono::seconds cacheLifetime, UtcTime now,
+                             const std::function<void(FetchTaskEnd)>& done) {
+  {
+    const std::lock_guard lock(mutex);
+    if (lastSuccess && now - *lastSuccess < cacheLifetime) {
+      info.status = LastFetchStatus::Success;  // What was fetched is fresh enough.
+      done(FetchTaskEnd::Completed);
+      return;
+    }
+  }
+  std::string problem;
+  std::optional<Values> values;
+  std::ifstream in(path);
+  if (path.empty() || !in) {
+    problem = "there is none";
+  } else {
+    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_discarded()) {
+      problem = "it is no JSON";
+    } else {
+      values = ValuesOf(file, problem);
+    }
+  }
+  {
+    const std::lock_guard lock(mutex);
+    if (values) {
+      pending = std::move(values);
+      lastSuccess = now;
+      info = {.status = LastFetchStatus::Success, .fetchTime = now};
+    } else {
+      info.status = LastFetchStatus::Failure;
+      info.reason = FetchFailureReason::Error;
+    }
+  }
+  if (!problem.empty()) Log::Error(fmt::format("remote_config.json cannot be fetched: {}", problem));
+  done(problem.empty() ? FetchTaskEnd::Completed : FetchTaskEnd::Faulted);
+}
+
+FetchInfo LocalRemoteConfig::Info() const {
+  const std::lock_guard lock(mutex);
+  return info;
+}
+
+void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
+  bool changed = false;
+  {
+    const std::lock_guard lock(mutex);
+    if (pending) {
+      changed = active.size() != pending->size() ||
+                !std::equal(active.begin(), active.end(), pending->begin(), [](const auto& a, const auto& b) {
+                  return a.first == b.first && a.second.text == b.second.text;
+                });
+      active = std::move(*pending);
+      pending.reset();
+    }
+  }
+  done(changed);
+}
+
+std::optional<ConfigValue> LocalRemoteConfig::Get(std::string_view key) const {
+  const std::lock_guard lock(mutex);
+  const auto found = active.find(key);
+  return found != active.end() ? std::optional(found->second) : std::nullopt;
+}
+
+}  // namespace orvell
