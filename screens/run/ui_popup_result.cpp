@@ -75,7 +75,8 @@ void UIPopupResult::InitResult() {
 }
 
 Routine UIPopupResult::IEFitEquipment() {
-  co_await Wait::NextFrame();  // Once the cells are laid out.
+  co_await Wait::NextFrame();
+  ui::RectTransform::SyncTree(equipmentRect->Object());  // Lays the cells out.
   bgRect->SetHeight(startRectY + equipmentRect->Size().y);
 }
 
