@@ -26,6 +26,8 @@ CarControllerSources& CarController::Sources() { return EngineLocal<CarControlle
 
 DataPlayer& CarController::playerData() { return Player::Instance->playerData; }
 
+EVehicleType CarController::currentTank() { return Player::Instance->currentTank; }
+
 void CarController::Describe(Fields& fields) {
   fields("playerBody", playerBody);
   fields("dataVehicle", dataVehicle);
@@ -34,7 +36,7 @@ void CarController::Describe(Fields& fields) {
 void CarController::Init() {
   listType.clear();
   for (const auto& [type, config] : dataVehicle->VehicleDict) listType.push_back(type);
-  const auto current = std::ranges::find(listType, Player::Instance->currentTank);
+  const auto current = std::ranges::find(listType, currentTank());
   selectedId = current != listType.end() ? static_cast<int>(current - listType.begin()) : 0;
   // The list keeps one handler for this owner, however often the player is initialised.
   Player::Instance->OnCarChange.Add(*this, [this](EVehicleType vehicle) { SetCar(vehicle); });
@@ -69,7 +71,7 @@ void CarController::RefreshSelected() { dataVehicle->VehicleDict.at(Shown()).Cop
 
 bool CarController::IsUnlocked() const { return playerData().OwnedVehicle(Shown()); }
 
-bool CarController::IsSelected() const { return Shown() == Player::Instance->currentTank; }
+bool CarController::IsSelected() const { return Shown() == currentTank(); }
 
 bool CarController::CanUnlock() const {
   const DataPlayer& data = playerData();

@@ -66,6 +66,8 @@ class CarController : public Component, public Singleton<CarController> {
   void UpdateGunPos();
 
   CarVisualize* CurrentVisual() const { return currentVisual; }
+  static DataPlayer& playerData();
+  static EVehicleType currentTank();
   static CarControllerSources& Sources();
 
   /// Where the vehicle's visual goes, inside the player.
@@ -84,7 +86,6 @@ class CarController : public Component, public Singleton<CarController> {
  private:
   void RefreshSelected();
   EVehicleType Shown() const { return listType[selectedId]; }
-  static DataPlayer& playerData();
 };
 
 }  // namespace orvell

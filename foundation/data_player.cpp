@@ -223,7 +223,8 @@ std::optional<DataPlayer> DataPlayer::FromJson(std::string_view text) {
     const auto found = json.find(name);
     if (found != json.end()) readable = readable && FromValue(*found, value);
   });
-  if (!readable) return std::nullopt;
+  // The calendar's day indexes its seven gifts.
+  if (!readable || data.dailyLoginToDay < 0 || data.dailyLoginToDay > 7) return std::nullopt;
   return data;
 }
 
@@ -295,8 +296,13 @@ void DataPlayer::SetNextFreeWheel() {
 }
 
 void DataPlayer::AddCoin(int amount) {
-  currentCoin = std::max(0, currentCoin + amount);
-  if (amount < 0) totalCoinSpend -= amount;  // The whole price counts as spent, also where the floor cut it.
+  // In a wider type, so that a huge balance stops at the largest instead of turning negative.
+  const auto clamped = [](long long value) {
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+  };
+  currentCoin = clamped(static_cast<long long>(currentCoin) + amount);
+  // The whole price counts as spent, also where the floor cut it.
+  if (amount < 0) totalCoinSpend = clamped(static_cast<long long>(totalCoinSpend) - amount);
   Save();
 }
 

@@ -35,30 +35,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-/// A vector of colliders for each query that is running, so that a hit inside a hit finds its own.
-struct ColliderLists {
-  std::vector<std::vector<Collider*>> lists;
-  std::size_t inUse = 0;
-};
-
-/// Lends one of the lists for the length of one query, which makes the queries allocate nothing once warm.
-class FoundColliders {
- public:
-  FoundColliders() : lists(EngineLocal<ColliderLists>()) {
-    if (lists.inUse == lists.lists.size()) lists.lists.emplace_back();
-    list = &lists.lists[lists.inUse++];
-  }
-  FoundColliders(const FoundColliders&) = delete;
-  FoundColliders& operator=(const FoundColliders&) = delete;
-  ~FoundColliders() { --lists.inUse; }
-
-  std::vector<Collider*>& operator*() { return *list; }
-
- private:
-  ColliderLists& lists;
-  std::vector<Collider*>* list;
-};
-
 std::vector<Damageable*> HitAll(const std::vector<Collider*>& found, float damage, float force, SceneObject* target,
                                 Template<PoolingObject> hitEffect, float effectScale, bool shocked,
                                 const AudioClip* sound) {
@@ -125,7 +101,12 @@ AudioSourcePoolingObj* Helper::SpawnAudioSource(Template<AudioSourcePoolingObj> 
   return source;
 }
 
-void Helper::SpawnChestIngame() { Spawn(ObjectPooler::Instance->chestInGamePrefabs, GetRandomSpawnPos()); }
+void Helper::SpawnChestIngame() {
+  // Until the content gives chests, there are none to spawn.
+  if (const Template<PoolingObject> chest = ObjectPooler::Instance->chestInGamePrefabs) {
+    Spawn(chest, GetRandomSpawnPos());
+  }
+}
 
 void Helper::Despawn(PoolingObject* object) {
   if (object != nullptr && ObjectPooler::Instance) ObjectPooler::Instance->Despawn(object);
@@ -141,25 +122,26 @@ void Helper::Despawn(SceneObject* object) {
 }
 
 std::vector<Damageable*> Helper::CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
-                                            SceneObject* target, Template<PoolingObject> hitEffect,
-                                            float effectScale, bool shocked, const AudioClip* sound) {
-  FoundColliders found;
-  Contacts::InCircle(centre, radius, mask, *found);
-  return HitAll(*found, damage, force, target, hitEffect, effectScale, shocked, sound);
+                                            SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                            bool shocked, const AudioClip* sound) {
+  std::vector<Collider*> found;
+  Contacts::InCircle(centre, radius, mask, found);
+  return HitAll(found, damage, force, target, hitEffect, effectScale, shocked, sound);
 }
 
 std::vector<Damageable*> Helper::CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
                                             float force, SceneObject* target, Template<PoolingObject> hitEffect,
                                             float effectScale, bool shocked, const AudioClip* sound) {
-  FoundColliders found;
-  Contacts::InBox(centre, size, angle, mask, *found);
-  return HitAll(*found, damage, force, target, hitEffect, effectScale, shocked, sound);
+  std::vector<Collider*> found;
+  Contacts::InBox(centre, size, angle, mask, found);
+  return HitAll(found, damage, force, target, hitEffect, effectScale, shocked, sound);
 }
 
 void Helper::CastEnemyBullet(Vec2 centre, float radius, LayerMask mask) {
-  FoundColliders found;
-  Contacts::InCircle(centre, radius, mask, *found);
-  const std::vector<Handle<Collider>> held((*found).begin(), (*found).end());
+  std::vector<Collider*> found;
+  Contacts::InCircle(centre, radius, mask, found);
+  // A shot that stops may give back others.
+  const std::vector<Handle<Collider>> held(found.begin(), found.end());
   for (const Handle<Collider>& collider : held) {
     if (!collider) continue;
     if (auto* shot = collider->Object().Get<Blockable>()) shot->ImpactObstacle();

@@ -12,8 +12,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
-#include "engine/render/sprite_library.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/sprite_library.h"
 #include "engine/time/random.h"
 #include "foundation/debug_custom.h"
 #include "foundation/pooling/object_pooler.h"
@@ -95,8 +95,8 @@ class Helper {
   // there is one, and each breakable chest breaks. `sound` plays once, also when nothing is hit.
 
   static std::vector<Damageable*> CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
-                                             SceneObject* target, Template<PoolingObject> hitEffect,
-                                             float effectScale, bool shocked, const AudioClip* sound);
+                                             SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                             bool shocked, const AudioClip* sound);
   /// `size` is the whole box, turned by `angle` degrees.
   static std::vector<Damageable*> CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
                                              float force, SceneObject* target, Template<PoolingObject> hitEffect,

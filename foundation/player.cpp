@@ -10,6 +10,7 @@
 #include "foundation/helper.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/data_global_upgrade.h"
+#include "gameplay/player/hp_bar_player.h"
 #include "gameplay/player/player_stats.h"
 
 namespace orvell {
@@ -41,7 +42,15 @@ void Run(const Action& action) {
 Player::Player() = default;
 Player::~Player() = default;
 
-void Player::Describe(Fields& fields) { fields("baseAbsorbRange", baseAbsorbRange).NotNegative(); }
+void Player::Describe(Fields& fields) {
+  fields("baseAbsorbRange", baseAbsorbRange).NotNegative();
+  fields("hpBar", hpBar).Optional();
+  fields("graveStone", graveStone).Optional();
+  fields("shieldInsurance", shieldInsurance).Optional();
+  fields("killZone", killZone).Optional();
+  fields("characterLight", characterLight).Optional();
+  fields("cachedShieldObj", cachedShieldObj).Optional();
+}
 
 PlayerSources& Player::Sources() { return EngineLocal<PlayerSources>(); }
 
@@ -57,8 +66,17 @@ void Player::Init() {
   playerStats->InitSkill();
   if (ObjectPooler* pooler = ObjectPooler::Instance) pooler->Init();
   Run(Sources().initZoneMap);
+  ShowOnly(graveStone, false);
+  shieldObj = cachedShieldObj;
+  ShowOnly(shieldObj, false);
+  if (hpBar != nullptr) hpBar->Despawn();
   currentHp = MaxHp();
+  ShowOnly(killZone, false);
   IsInitialize = true;
+}
+
+void Player::ShowOnly(SceneObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
 }
 
 void Player::LoadData() {
@@ -89,12 +107,15 @@ int Player::CurrentMap() const {
 }
 
 void Player::PreviousLevel() {
+  // No zone lies below the first or past the highest unlocked one.
+  if (playerData.currentMap <= 1) return;
   --playerData.currentMap;
   Events::Emit(Constant::ON_CHANGE_ZONE);
   SaveData();
 }
 
 void Player::NextLevel() {
+  if (playerData.currentMap >= playerData.maxMapUnlock) return;
   ++playerData.currentMap;
   Events::Emit(Constant::ON_CHANGE_ZONE);
   SaveData();

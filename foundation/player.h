@@ -1,16 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/callback.h"
 #include "engine/core/callback_list.h"
 #include "engine/scene/component.h"
+#include "engine/time/disposables.h"
 #include "foundation/data_player.h"
 
 namespace orvell {
 
+class Enemy;
+class HpBarPlayer;
 class PlayerStats;
+class TankMovement;
+class TankRange;
 struct DataGlobalUpgrade;
 
 /// What the player reads of, and asks of, the parts around it that start after it. They fill it when they start;
@@ -137,6 +143,64 @@ class Player : public Component, public Singleton<Player> {
 
   static PlayerSources& Sources();
 
+  // The vehicle in a run.
+  /// Before the run's skills and spawners start.
+  void StartGame();
+  /// The run is over: the profile is saved, a won highest zone unlocks the next, and all is loaded afresh.
+  void LevelEnd(bool win);
+  /// From an enemy's touch or shot; the source is not read.
+  void TakeDamage(float value, Enemy* source);
+  /// Once a second of a run.
+  void AutoRecovery();
+  void RecoverHpPercent(float value);
+  void RecoverHpValue(float value);
+  void Revival();
+  void AddRevival();
+  void SetShield(SceneObject* shield);
+  void SetImortal();
+  /// Immortal for that many seconds of run time; overlapping ones end with the last.
+  void SetImortal(float seconds);
+  void StopImortal();
+  /// Each time a weapon fires from the vehicle's own gun: the turret turns to the nearest enemy.
+  void UseWeapon(float attackTime);
+  void ToggleImortal();
+  void ToggleKillZone();
+  void SavePercentCurrentHp();
+  void UpdateMaxHp();
+  void ClearCachedInsurance() { cachedInsuranceDamage = 0; }
+
+  bool IsAlive() const { return !dieing; }
+  float CurrentHp() const { return currentHp; }
+  bool IsImortal() const { return isImortal; }
+  int RevivalCount() const { return revivalCount + revivalSkillCount; }
+  int AdsRevieCount() const { return adsRevieCount; }
+  bool IsGetRevieSkill() const { return isGetRevieSkill; }
+
+  TankMovement* tankMovement = nullptr;
+  TankRange* tankRange = nullptr;
+  HpBarPlayer* hpBar = nullptr;
+  SceneObject* graveStone = nullptr;
+  /// The shield shown while immortal: a weapon's own, or the default one.
+  Handle<SceneObject> shieldObj;
+  SceneObject* shieldInsurance = nullptr;
+  SceneObject* killZone = nullptr;
+  SceneObject* characterLight = nullptr;
+  SceneObject* cachedShieldObj = nullptr;
+  /// Free revives left from equipment.
+  int revivalCount = 0;
+  int adsRevieCount = 0;
+  bool isImortal = false;
+  bool dieing = false;
+  /// Damage taken in the insurance's current second.
+  float cachedInsuranceDamage = 0;
+  bool insurancing = false;
+  /// An insurance shield is worn in this run.
+  bool activeInsurance = false;
+  std::optional<Disposables> insuranceDispose;
+  /// Seconds.
+  float insuranceCooldown = 0;
+  bool insuranceCooling = false;
+
   /// Pickup radius in world units outside the tutorial, before the passive skills.
   float baseAbsorbRange = 3;
   std::unique_ptr<PlayerStats> playerStats;
@@ -161,6 +225,20 @@ class Player : public Component, public Singleton<Player> {
  private:
   /// Rebuilds the vehicle's attributes for the profile's selected vehicle.
   void SetCar();
+  void PlayerDie();
+  void CheckShowPopupDie();
+  void CheckInsurence(float damage);
+  void CheckBerserk();
+  void GetTarget();
+  void HealBy(float amount);
+  void ShowOnly(SceneObject* object, bool shown);
+  Routine IEStartSkills();
+  Routine IEImortal(float seconds);
+
+  /// What a run started that must end with it: the insurance's shield and cool-down.
+  Disposables runTimers{*this};
+  /// Timed immortalities still running.
+  int timedImmortalities = 0;
 };
 
 }  // namespace orvell

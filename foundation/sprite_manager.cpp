@@ -1,7 +1,7 @@
 #include "foundation/sprite_manager.h"
 
-#include "engine/content/fields.h"
 #include "engine/content/content.h"
+#include "engine/content/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "foundation/helper.h"
@@ -51,15 +51,24 @@ const Sprite* SpriteManager::GetEquipmentIcon(EBaseEquipment kind) const {
 
 const Sprite* SpriteManager::GetSpriteItem(EItemInGame kind) const {
   switch (kind) {
-    case EItemInGame::Small_Coin: return iconSmallCoin;
-    case EItemInGame::Normal_Coin: return iconNormalCoin;
-    case EItemInGame::Big_Coin: return iconBigCoin;
-    case EItemInGame::Magnetic: return iconMagnetic;
-    case EItemInGame::Bomb: return iconBomb;
-    case EItemInGame::Heal: return iconHeal;
-    case EItemInGame::Boss_Chest: return iconBossChest;
-    case EItemInGame::EndlessKey: return iconKey;
-    case EItemInGame::Exp: break;
+    case EItemInGame::Small_Coin:
+      return iconSmallCoin;
+    case EItemInGame::Normal_Coin:
+      return iconNormalCoin;
+    case EItemInGame::Big_Coin:
+      return iconBigCoin;
+    case EItemInGame::Magnetic:
+      return iconMagnetic;
+    case EItemInGame::Bomb:
+      return iconBomb;
+    case EItemInGame::Heal:
+      return iconHeal;
+    case EItemInGame::Boss_Chest:
+      return iconBossChest;
+    case EItemInGame::EndlessKey:
+      return iconKey;
+    case EItemInGame::Exp:
+      break;
   }
   return nullptr;
 }
@@ -68,13 +77,17 @@ int SpriteManager::GetSortingOder(EItemInGame kind) const {
   switch (kind) {
     case EItemInGame::Small_Coin:
     case EItemInGame::Normal_Coin:
-    case EItemInGame::Big_Coin: return coinSO;
+    case EItemInGame::Big_Coin:
+      return coinSO;
     case EItemInGame::Magnetic:
     case EItemInGame::Bomb:
     case EItemInGame::Heal:
-    case EItemInGame::EndlessKey: return itemSO;
-    case EItemInGame::Exp: return expSO;
-    case EItemInGame::Boss_Chest: return bossChestSO;
+    case EItemInGame::EndlessKey:
+      return itemSO;
+    case EItemInGame::Exp:
+      return expSO;
+    case EItemInGame::Boss_Chest:
+      return bossChestSO;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "engine/time/disposables.h"
 
 namespace orvell {
 
@@ -17,6 +18,8 @@ class TimerSystem : public Component, public Singleton<TimerSystem> {
   static void StopTimeScale();
   /// The same after `seconds` of real time, once `callBack` has run.
   void StopTimeScale(float seconds, Action callBack);
+  /// Drops a delayed stop that has not come yet: it belongs to the run that asked for it.
+  void CancelDelayedStop();
   /// Time runs again; a paused run plays on.
   static void ReturnTimeScale();
   /// `callBack` at the end of this frame.
@@ -37,6 +40,7 @@ class TimerSystem : public Component, public Singleton<TimerSystem> {
   /// Scaled seconds since the last tick.
   float tcount = 0;
   bool bannerOn = false;
+  Disposables delayedStop{*this};
 };
 
 }  // namespace orvell

@@ -21,6 +21,8 @@ void AudioSourcePoolingObj::Despawn() {
     const auto counted = sound->playingSoundDic.find(currentClipPlaying);
     if (counted != sound->playingSoundDic.end()) --counted->second;
   }
+  // Back in the pool it plays nothing, so that a second give-back does not count it off again.
+  currentClipPlaying.clear();
   PoolingObject::Despawn();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/records/data_global_upgrade.h"
 #include "foundation/records/data_skill.h"
 #include "foundation/records/data_vehicle.h"
+#include "foundation/records/enumerations.h"
 
 namespace orvell {
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/ordered_map.h"
-#include "foundation/records/enumerations.h"
 #include "gameplay/player/unit_base_attribute.h"
 #include "gameplay/player/unit_sub_attribute.h"
 
@@ -14,6 +13,8 @@ struct DataPlayer;
 class Player;
 class SceneObject;
 struct DataSkill;
+enum class EPassiveSkill;
+enum class EVehicleType;
 
 /// What the attributes read of, and ask of, the skill inventory and the pool, which start later.
 struct PlayerStatsSources {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/time/disposables.h"
 
 namespace orvell {
 
@@ -45,6 +46,7 @@ class EnemySpawner : public Component, public Singleton<EnemySpawner> {
 
  private:
   int totalTickCount = 0;
+  Disposables winDelay{*this};
 };
 
 }  // namespace orvell

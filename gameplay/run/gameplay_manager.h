@@ -71,6 +71,8 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   std::map<ERarity, float> dicRateEquipment;
   float equipmentDropRate = 0;
   std::vector<Equipment> lstEquipmentDrop;
+  /// Sets up a tutorial run in place of the usual HUD, weapon and waves; the tutorial fills it.
+  Action onStartTutorial;
 
  private:
   void StartObserbInter();

@@ -60,7 +60,8 @@ void LocalRemoteConfig::Read(std::chrono::seconds cacheLifetime, UtcTime now,
   std::string problem;
   std::optional<Values> values;
   std::ifstream in(path);
-  if (path.empty() || !in) {
+  const bool missing = path.empty() || !in;
+  if (missing) {
     problem = "there is none";
   } else {
     const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
@@ -81,7 +82,15 @@ void LocalRemoteConfig::Read(std::chrono::seconds cacheLifetime, UtcTime now,
       info.reason = FetchFailureReason::Error;
     }
   }
-  if (!problem.empty()) Log::Error(fmt::format("remote_config.json cannot be fetched: {}", problem));
+  if (!problem.empty()) {
+    // A local build without the file is the usual case, and needs no alarm.
+    const std::string line = fmt::format("remote_config.json cannot be fetched: {}", problem);
+    if (missing) {
+      Log::Info(line);
+    } else {
+      Log::Error(line);
+    }
+  }
   done(problem.empty() ? FetchTaskEnd::Completed : FetchTaskEnd::Faulted);
 }
 

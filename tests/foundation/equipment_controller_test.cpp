@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "tests/foundation/profile_fixture.h"
 
 namespace orvell {
@@ -9,16 +7,20 @@ namespace {
 
 using Item = EquipmentController::Item;
 
+/// 32 lowercase hexadecimal digits in groups of 8, 4, 4, 4 and 12, marked as random: version 4, variant 1.
+bool IsRandomGuid(std::string_view text) {
+  if (text.size() != 36) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return text[14] == '4' && std::string_view("89ab").find(text[19]) != std::string_view::npos;
+}
+
 class EquipmentControllerTest : public ProfileFixture {
  protected:
   void SetUp() override { StartGame(); }
-
-  static Item Add(EBaseEquipment kind, ERarity rarity) {
-    const std::string id = BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId();
-    auto item = std::make_shared<Equipment>(Inventory().dataBaseEquipment->dataEquipment.at(id));
-    Inventory().AddEquipment(item);
-    return item;
-  }
 
   static DataEquipment Saved() {
     return DataEquipment::FromJson(Application::Encrypted().GetString(Constant::EQUIPMENT_DATA)).value();
@@ -32,19 +34,19 @@ class EquipmentControllerTest : public ProfileFixture {
 };
 
 TEST_F(EquipmentControllerTest, ItemsShowHighestRarityFirstThenByKindWhileTheSaveKeepsTheirOrder) {
-  const Item rare5 = Add(EBaseEquipment::Recoverty_Engine, ERarity::Rare);
-  const Item common0 = Add(EBaseEquipment::Steath_Chip, ERarity::Common);
-  const Item rare2 = Add(EBaseEquipment::Watcher_Chip, ERarity::Rare);
-  const Item ancient = Add(EBaseEquipment::Sigil_Drawer, ERarity::Ancient);
+  const Item rare5 = Own(EBaseEquipment::Recoverty_Engine, ERarity::Rare);
+  const Item common0 = Own(EBaseEquipment::Steath_Chip, ERarity::Common);
+  const Item rare2 = Own(EBaseEquipment::Watcher_Chip, ERarity::Rare);
+  const Item ancient = Own(EBaseEquipment::Sigil_Drawer, ERarity::Ancient);
   EXPECT_EQ(Inventory().lstOwned, (std::vector<Item>{ancient, rare2, rare5, common0}));
   EXPECT_EQ(Saved().lstEquipmentOwned, Ids({rare5, common0, rare2, ancient}));
 }
 
 TEST_F(EquipmentControllerTest, AnItemHasAnIdOfItsKindAndAGuidOfItsOwn) {
-  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
-  const Item second = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
-  const std::regex form("Core_Chip_Rare/[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-  EXPECT_TRUE(std::regex_match(first->ID, form)) << first->ID;
+  const Item first = Own(EBaseEquipment::Core_Chip, ERarity::Rare);
+  const Item second = Own(EBaseEquipment::Core_Chip, ERarity::Rare);
+  ASSERT_TRUE(first->ID.starts_with("Core_Chip_Rare/")) << first->ID;
+  EXPECT_TRUE(IsRandomGuid(std::string_view(first->ID).substr(15))) << first->ID;
   EXPECT_NE(first->ID, second->ID);
   Inventory().Init();
   const std::vector<std::string> loaded = Ids(Inventory().lstOwned);
@@ -53,8 +55,8 @@ TEST_F(EquipmentControllerTest, AnItemHasAnIdOfItsKindAndAGuidOfItsOwn) {
 
 TEST_F(EquipmentControllerTest, OneItemIsEquippedAtMostAndStaysTheOwnedOneAfterARestart) {
   int& changes = Count(Constant::ON_EQUIP_CHANGE);
-  const Item first = Add(EBaseEquipment::Riot_Shield, ERarity::Common);
-  const Item second = Add(EBaseEquipment::Attack_Engine, ERarity::Common);
+  const Item first = Own(EBaseEquipment::Riot_Shield, ERarity::Common);
+  const Item second = Own(EBaseEquipment::Attack_Engine, ERarity::Common);
   Inventory().Equip(first);
   Inventory().Equip(second);
   EXPECT_EQ(Inventory().lstEquiped, std::vector<Item>{second});
@@ -79,9 +81,9 @@ TEST_F(EquipmentControllerTest, OneItemIsEquippedAtMostAndStaysTheOwnedOneAfterA
 }
 
 TEST_F(EquipmentControllerTest, FusingTwoOfOneKindMakesThatKindOneRarityHigher) {
-  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Common);
-  const Item second = Add(EBaseEquipment::Core_Chip, ERarity::Common);
-  const Item other = Add(EBaseEquipment::Mini_Saw, ERarity::Common);
+  const Item first = Own(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item second = Own(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item other = Own(EBaseEquipment::Mini_Saw, ERarity::Common);
   const Item fused = Inventory().GetEquipmentMerge(first, second);
   ASSERT_TRUE(fused);
   EXPECT_TRUE(fused->ID.starts_with("Core_Chip_Rare/"));
@@ -91,26 +93,26 @@ TEST_F(EquipmentControllerTest, FusingTwoOfOneKindMakesThatKindOneRarityHigher) 
 }
 
 TEST_F(EquipmentControllerTest, FusingTwoKindsMakesARandomKindOfTheNextRarity) {
-  const Item first = Add(EBaseEquipment::Core_Chip, ERarity::Rare);
-  const Item second = Add(EBaseEquipment::Watcher_Chip, ERarity::Rare);
+  const Item first = Own(EBaseEquipment::Core_Chip, ERarity::Rare);
+  const Item second = Own(EBaseEquipment::Watcher_Chip, ERarity::Rare);
   std::set<EBaseEquipment> kinds;
   Item fused = Inventory().GetEquipmentMerge(first, second);
   ASSERT_TRUE(fused);
   EXPECT_EQ(fused->EquipmentBase.Rarity, ERarity::Mythical);
   EXPECT_EQ(Saved().lstEquipmentOwned, Ids({fused}));
   for (int i = 0; i < 40; ++i) {
-    fused = Inventory().GetEquipmentMerge(Add(EBaseEquipment::Core_Chip, ERarity::Rare),
-                                          Add(EBaseEquipment::Watcher_Chip, ERarity::Rare));
+    fused = Inventory().GetEquipmentMerge(Own(EBaseEquipment::Core_Chip, ERarity::Rare),
+                                          Own(EBaseEquipment::Watcher_Chip, ERarity::Rare));
     kinds.insert(fused->EquipmentBase.BaseEquipType);
   }
   EXPECT_GT(kinds.size(), 10U);
 }
 
 TEST_F(EquipmentControllerTest, AFuseThatWouldLoseAnItemIsRefusedAndChangesNothing) {
-  const Item ancient1 = Add(EBaseEquipment::Core_Chip, ERarity::Ancient);
-  const Item ancient2 = Add(EBaseEquipment::Core_Chip, ERarity::Ancient);
-  const Item common1 = Add(EBaseEquipment::Core_Chip, ERarity::Common);
-  const Item common2 = Add(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item ancient1 = Own(EBaseEquipment::Core_Chip, ERarity::Ancient);
+  const Item ancient2 = Own(EBaseEquipment::Core_Chip, ERarity::Ancient);
+  const Item common1 = Own(EBaseEquipment::Core_Chip, ERarity::Common);
+  const Item common2 = Own(EBaseEquipment::Core_Chip, ERarity::Common);
   const Item stranger = std::make_shared<Equipment>(common1->EquipmentBase);
   Inventory().Equip(common2);
   const std::string before = Application::Encrypted().GetString(Constant::EQUIPMENT_DATA);
@@ -138,7 +140,7 @@ TEST_F(EquipmentControllerTest, ANewItemOfARarityIsOwnedAndRemovingOneSavesWitho
 TEST_F(EquipmentControllerTest, ASaveNamingWhatCannotBeLoadedFallsBackToTheLastGoodCopy) {
   KeepSavesOnDisk();
   StartGame();
-  const Item kept = Add(EBaseEquipment::Mini_Saw, ERarity::Arcana);
+  const Item kept = Own(EBaseEquipment::Mini_Saw, ERarity::Arcana);
   Inventory().Equip(kept);
   for (const std::string_view damage :
        {R"({"lstEquipmentOwned":["Jet_Pack_Common/1"],"equipmentEquiped":[]})",

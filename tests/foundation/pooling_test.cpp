@@ -1,7 +1,7 @@
 #include "engine/content/fields.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/time/disposables.h"
-#include "engine/render/camera.h"
 #include "foundation/helper.h"
 #include "foundation/pooling/audio_source_pooling_obj.h"
 #include "foundation/pooling/object_pooler.h"
@@ -158,8 +158,7 @@ TEST_F(PoolingTest, EffectsByKeyComeFromTheCatalogue) {
 TEST_F(PoolingTest, ASoundSourceIsPlacedAtTheCameraAndMovesWithIt) {
   Camera& camera = *Camera::Main();
   camera.SetPosition({4, -2});
-  AudioSourcePoolingObj* source =
-      Helper::SpawnAudioSource(content->FindTemplate<AudioSourcePoolingObj>("SoundSource"));
+  AudioSourcePoolingObj* source = Helper::SpawnAudioSource(content->FindTemplate<AudioSourcePoolingObj>("SoundSource"));
   EXPECT_EQ(source->Object().Parent(), &camera.Object());
   EXPECT_EQ(source->Position(), Vec2(4, -2));
 }

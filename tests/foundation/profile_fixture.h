@@ -54,6 +54,8 @@ Visual: {CarVisualize: {}})";
     }
     std::string& vehicles = files.at("data/vehicles.yaml");
     if (edit) edit(vehicles);
+    // The shipped visuals give way to the test's own, which need no art.
+    vehicles.erase(vehicles.find("CarVisualizeDict:"));
     vehicles += "CarVisualizeDict: {";
     for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
     vehicles += "}\n";
@@ -99,6 +101,19 @@ Visual: {CarVisualize: {}})";
   static DataPlayer& Profile() { return Player::Instance->playerData; }
   static EquipmentController& Inventory() { return *EquipmentController::Instance; }
   static CarController& Garage() { return *CarController::Instance; }
+
+  /// The catalogue's record of that kind and rarity.
+  static const BaseEquipment& BaseOf(EBaseEquipment kind, ERarity rarity) {
+    return Inventory().dataBaseEquipment->dataEquipment.at(
+        BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId());
+  }
+
+  /// A new item of that kind and rarity, owned from now on.
+  static EquipmentController::Item Own(EBaseEquipment kind, ERarity rarity) {
+    auto item = std::make_shared<Equipment>(BaseOf(kind, rarity));
+    Inventory().AddEquipment(item);
+    return item;
+  }
 
   /// The profile as the store holds it.
   static DataPlayer Saved() {

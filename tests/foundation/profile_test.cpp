@@ -132,6 +132,14 @@ TEST_F(ProfileTest, EveryChangeIsSavedAtOnceAndAnnouncedWhereItShouldBe) {
   }
 }
 
+TEST_F(ProfileTest, AHugeBalanceStopsAtTheLargestInsteadOfTurningNegative) {
+  StartGame();
+  for (int i = 0; i < 3; ++i) ThePlayer().AddCoin(1'000'000'000);
+  EXPECT_EQ(Saved().currentCoin, std::numeric_limits<int>::max());
+  ThePlayer().AddCoin(-1);
+  EXPECT_EQ(Saved().currentCoin, std::numeric_limits<int>::max() - 1);
+}
+
 TEST_F(ProfileTest, RecordsWaitForTheRunsEndToBeSaved) {
   StartGame();
   ThePlayer().AddRecord(95);
@@ -157,9 +165,16 @@ TEST_F(ProfileTest, ZonesStepWithinTheUnlockedOnesAndRunsWithoutAZoneCountAsZero
   Profile().Winlevel();
   EXPECT_EQ(ThePlayer().CurrentMap(), 4);
   EXPECT_EQ(Profile().GetRecord(4), 0);
+  int& zoneChanges = Count(Constant::ON_CHANGE_ZONE);
+  ThePlayer().NextLevel();
+  EXPECT_EQ(Profile().currentMap, 4) << "nothing lies past the highest unlocked zone";
   ThePlayer().PreviousLevel();
   Profile().Winlevel();  // Only a win of the highest zone unlocks another.
   EXPECT_EQ(Profile().maxMapUnlock, 4);
+  for (int i = 0; i < 4; ++i) ThePlayer().PreviousLevel();
+  EXPECT_EQ(Saved().currentMap, 1);
+  EXPECT_EQ(zoneChanges, 3);
+  Profile().SelectMap(3);
 
   bool endless = true;
   Player::Sources().endlessRun = [&endless] { return endless; };
@@ -207,7 +222,7 @@ TEST_F(ProfileTest, ATextOfTheWrongShapeCannotBeRead) {
        {"not json", "[1]", R"({"currentCoin":"lots"})", R"({"currentCoin":1.5})", R"({"currentVehicle":11})",
         R"({"vehicleUpgrades":{"Hover_Vehicle":1}})", R"({"dataZoneRecord":{"one":0}})",
         R"({"dailyLoginReceived":[true]})", R"({"nextDay":"tomorrow"})", R"({"nextDay":"2027-02-30T00:00:00Z"})",
-        R"({"totalCoinSpend":3000000000})"}) {
+        R"({"totalCoinSpend":3000000000})", R"({"dailyLoginToDay":8})"}) {
     EXPECT_FALSE(DataPlayer::FromJson(text)) << text;
   }
 }

@@ -85,6 +85,16 @@ TEST_F(SoundManagerTest, AChangeDuringACrossFadeTakesTheFirstMusicSourceAsTheCur
   EXPECT_EQ(sound->music_2->Volume(), 1);
 }
 
+TEST_F(SoundManagerTest, TheStartUpPlaysTheHomeMusicEvenOverARunThatStartedBeforeIt) {
+  sound->PlayMusicBattle();
+  Run(1);
+  ASSERT_TRUE(sound->music_2->IsPlaying());
+  sound->Init();
+  EXPECT_EQ(sound->music_1->Clip(), sound->musicHome);
+  EXPECT_TRUE(sound->music_1->IsPlaying());
+  EXPECT_FALSE(sound->music_2->IsPlaying());
+}
+
 TEST_F(SoundManagerTest, TheMusicSwitchMutesBothSourcesAndStopsNeither) {
   sound->PlayMusic(Clip("music_battle_1"), true);
   Switches::music = false;
@@ -134,7 +144,9 @@ TEST_F(SoundManagerTest, TwentyOneCopiesOfAClipPlayAtOnceAndAnotherOnlyOnceOneHa
   EXPECT_EQ(Playing(), 21U);
 
   const Pool& pool = ObjectPooler::Instance->Pools().at("sound_source");
-  sound->Despawn(*dynamic_cast<AudioSourcePoolingObj*>(pool.activeList.front().Get()));
+  auto& ended = *dynamic_cast<AudioSourcePoolingObj*>(pool.activeList.front().Get());
+  sound->Despawn(ended);
+  ended.Despawn();  // Given back twice, it still counts off once.
   EXPECT_EQ(Counted("gun_shot"), 20);
   sound->PlaySoundFx(shot, true);
   EXPECT_EQ(Counted("gun_shot"), 21);

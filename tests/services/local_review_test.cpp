@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
 #include "services/standins/local_review.h"
+#include "tests/support/engine_fixture.h"
 
 namespace orvell {
 namespace {
 
-class ReviewTest : public testing::Test {
+class ReviewTest : public EngineFixture {
  protected:
-  void SetUp() override { engine.emplace(EngineSetup{}); }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0 / 60);
-  }
+  void SetUp() override { Start(); }
 
   /// The error codes of the request and of the launch; -1 for a step that did not answer or was not taken.
   std::pair<int, int> Flow(ServicesConfig config) {
@@ -24,8 +21,6 @@ class ReviewTest : public testing::Test {
     Run(1);
     return errors;
   }
-
-  std::optional<Engine> engine;
 };
 
 TEST_F(ReviewTest, EachStepEndsInSuccessOrItsErrorCode) {

@@ -20,17 +20,10 @@ class PlayerStatsTest : public ProfileFixture {
   static const VehicleConfig& Record(V type) { return Garage().dataVehicle->VehicleDict.at(type); }
 
   /// Owns and wears an item of that kind and rarity.
-  static void Wear(EBaseEquipment kind, ERarity rarity = ERarity::Common) {
-    const std::string id = BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId();
-    auto item = std::make_shared<Equipment>(Inventory().dataBaseEquipment->dataEquipment.at(id));
-    Inventory().AddEquipment(item);
-    Inventory().Equip(item);
-  }
+  static void Wear(EBaseEquipment kind, ERarity rarity = ERarity::Common) { Inventory().Equip(Own(kind, rarity)); }
 
   static float ValueOf(EBaseEquipment kind, ERarity rarity = ERarity::Common) {
-    return Inventory()
-        .dataBaseEquipment->dataEquipment.at(BaseEquipment{.BaseEquipType = kind, .Rarity = rarity}.BaseId())
-        .valueEffect;
+    return BaseOf(kind, rarity).valueEffect;
   }
 
   DataSkill skills;
