@@ -67,6 +67,7 @@ Services:
       }
     }
     std::string& vehicles = files.at("data/vehicles.yaml");
+    vehicles.erase(vehicles.find("CarVisualizeDict:"));  // Each vehicle drawn by a visual of the test's own.
     vehicles += "CarVisualizeDict: {";
     for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
     vehicles += "}\n";
