@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/events.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -126,6 +127,23 @@ TEST_F(RunScreensTest, ResumingFromThePauseOpensNothingAndLetsTheRunPlay) {
   EXPECT_FALSE(Lose().Object().IsActive());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Game().State(), GameState::Gameplay);
+}
+
+TEST_F(RunScreensTest, TheBackKeyClosesTheGiveUpQuestionBeforeThePause) {
+  Screens().PauseGame();
+  Run(0.3);
+  Tap(*Pause().buttonHome);
+  Run(0.3);
+  Input::Current().SetBackHeld(true);
+  Frames();
+  Input::Current().SetBackHeld(false);
+  Run(0.3);
+  EXPECT_FALSE(Pause().popupConfirmAnim->Object().IsActive());
+  EXPECT_TRUE(Pause().IsOpen());
+  HoldBack(0.1);
+  Run(0.3);
+  EXPECT_FALSE(Pause().Object().IsActive());
+  EXPECT_FALSE(Lose().Object().IsActive());
 }
 
 TEST_F(RunScreensTest, ThePauseShowsEachSettingThatIsOff) {
