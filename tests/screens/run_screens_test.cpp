@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
+#include "gameplay/skills/skill_controller.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/run/ui_die.h"
 #include "screens/run/ui_in_game.h"
@@ -401,11 +402,11 @@ class HudExtrasTest : public RunScreensTest {
 };
 
 TEST_F(HudExtrasTest, ThePauseShowsEachHeldSkillsLevelsAndNothingInAnEmptySlot) {
-  Hooks().activeSkillList = [] { return std::vector<std::string>{"Machine_Gun", "Machine_Gun_Evole"}; };
-  Hooks().passiveSkillList = [] { return std::vector<std::string>{}; };
-  Hooks().isEvoleSkill = [](const std::string& key) { return key.ends_with("_Evole"); };
-  Hooks().maxLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 5; };
-  Hooks().currentLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 3; };
+  SkillController& skills = *SkillController::Instance;
+  skills.activeSkillList = {"Machine_Gun", "Machine_Gun_Evole"};
+  skills.passiveSkillList.clear();
+  skills.dicStringCurrentSkill["Machine_Gun"] = 3;
+  skills.dicStringCurrentSkill["Machine_Gun_Evole"] = 1;
   Screens().PauseGame();
   Run(0.3);
   const auto slot = [](std::string_view row, int index) -> UIPauseSkillSlot& {
