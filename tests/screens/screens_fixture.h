@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,7 +9,6 @@
 #include <string>
 
 #include "engine/content/content.h"
-#include "engine/core/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -38,7 +34,7 @@ class ScreensFixture : public ProfileFixture {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  /// Run control, beside the profile's managers.
+  /// Run control, beside the profile's managers (`kTemplates`).
   static constexpr std::string_view kRun = R"(
 Run: {GameplayManager: {}, TimerSystem: {}}
 )";
