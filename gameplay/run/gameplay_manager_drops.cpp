@@ -83,7 +83,10 @@ void GameplayManager::OnEnemyDie(Enemy& e) {
   CheckDrop();
 }
 
-void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) { ShowNumber(damage, pos, isCrit, false); }
+void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) {
+  damageDealt += damage;
+  ShowNumber(damage, pos, isCrit, false);
+}
 
 void GameplayManager::OnPlayerHeal(float value) {
   ShowNumber(static_cast<float>(static_cast<int>(value)), VehiclePosition(), false, true);
@@ -182,7 +185,8 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
     case EItemInGame::Bomb:
       PlayItemSound();
       if (hooks.flashScreen) hooks.flashScreen();
-      EnemySpawner::Instance->DealDamageToAllEnemy(vehicle.AttackDamage() * kBombAttacks);
+      if (EnemySpawner* spawner = EnemySpawner::Instance)
+        spawner->DealDamageToAllEnemy(vehicle.AttackDamage() * kBombAttacks);
       break;
     case EItemInGame::Heal: {
       PlayItemSound();
