@@ -123,9 +123,9 @@ class Bot {
     if (mode == Mode::Off) return;
     ++frames;
     if (frames % 6 != 0) return;
-    if (TapFirst({"UISelectSkill"}, {"Card1", "Card0", "Card"})) return;
-    if (TapFirst({"UIPopupOpenChest"}, {"OpenButton", "Open", "Claim", "Close"})) return;
-    if (TapFirst({"PopupTut"}, {"TutorialTap", "Tap"})) return;
+    if (TapFirst({"UISelectSkill"}, {"Body"})) return;
+    if (TapFirst({"UIPopupOpenChest"}, {"Open", "Close"})) return;
+    if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
     const bool playing = GameplayManager::Instance->State() == GameState::Gameplay;
     if (mode != Mode::Drive || !playing) return LiftFinger();
     Steer();
