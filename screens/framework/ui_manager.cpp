@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
 #include "engine/animation/tween.h"
+#include "engine/application.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/input/input.h"
@@ -18,6 +18,7 @@
 #include "foundation/pooling/pooling_object.h"
 #include "foundation/sound_manager.h"
 #include "foundation/timer_system.h"
+#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/framework/ui_base.h"
@@ -56,12 +57,18 @@ void HideScreen(UIBase* screen) {
 }  // namespace
 
 void UIManager::Describe(Fields& fields) {
-  for (auto [name, screen] : {std::pair{"uiHome", &uiHome}, {"uIHomeSetting", &uIHomeSetting},
-                              {"uISelectVehicle", &uISelectVehicle}, {"popupEndless", &popupEndless},
-                              {"uISelectSkill", &uISelectSkill}, {"uIPopupOpenChest", &uIPopupOpenChest},
-                              {"popupMoreGames", &popupMoreGames}, {"popupShop", &popupShop},
-                              {"popupLuckyWheel", &popupLuckyWheel}, {"popupDailyLogin", &popupDailyLogin},
-                              {"popupRate", &popupRate}, {"popupEquipmentInfo", &popupEquipmentInfo}}) {
+  for (auto [name, screen] : {std::pair{"uiHome", &uiHome},
+                              {"uIHomeSetting", &uIHomeSetting},
+                              {"uISelectVehicle", &uISelectVehicle},
+                              {"popupEndless", &popupEndless},
+                              {"uISelectSkill", &uISelectSkill},
+                              {"uIPopupOpenChest", &uIPopupOpenChest},
+                              {"popupMoreGames", &popupMoreGames},
+                              {"popupShop", &popupShop},
+                              {"popupLuckyWheel", &popupLuckyWheel},
+                              {"popupDailyLogin", &popupDailyLogin},
+                              {"popupRate", &popupRate},
+                              {"popupEquipmentInfo", &popupEquipmentInfo}}) {
     fields(name, *screen).Optional();
   }
   fields("uIInGame", uIInGame);
@@ -84,6 +91,13 @@ void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
   Constant::Sources().developerMode = [] { return Instance && Instance->tester; };
+  RunHooks& run = RunHooks::Get();
+  run.showSkillChoice = [] {
+    if (Instance != nullptr) Instance->ShowPopupSelectSkill();
+  };
+  run.showBossChest = [] {
+    if (Instance != nullptr) Instance->ShowPopupOpenChestBoss();
+  };
 }
 
 void UIManager::Init() {
@@ -157,7 +171,9 @@ Routine UIManager::IEFlash() {
   Tweens::Fade(*flashImage, 0, 0.3F);
 }
 
-void UIManager::PlayFxCoin(ui::RectTransform& startRect) { StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect))); }
+void UIManager::PlayFxCoin(ui::RectTransform& startRect) {
+  StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect)));
+}
 
 Routine UIManager::IEfxCoin(Handle<ui::RectTransform> startRect) {
   SoundManager::Instance->PlaySoundFx(SoundManager::Instance->coinMultiSfx, false);

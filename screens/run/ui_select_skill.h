@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/time/disposables.h"
+#include "screens/framework/ui_base.h"
+
+namespace orvell {
+
+class CurrentSkillBar;
+class SkillSlotItem;
+
+/// The skill choice of a level-up or a run-start pick: up to three cards from the offers, a reroll for an advert, and
+/// the card tapped applied once the screen has closed. One that comes while the screen is up is shown after it.
+class UISelectSkill : public UIBase {
+ public:
+  static constexpr int kCards = 3;
+  /// The scripted first levels of the first zone.
+  static constexpr int kScriptedLevels = 17;
+
+  void Describe(Fields& fields) override;
+  void Check(Checks& checks) const override;
+  void OnCreate() override;
+
+  /// Waits for the showing that is up, if any.
+  void Show() override;
+  void InitUI() override;
+  void ActionAfterShow() override;
+  void AfterHideAction() override;
+
+  /// The reroll button.
+  void OnClick();
+  void ReRoll();
+  void SelectSkill(SkillSlotItem& item);
+
+  /// Showings asked for while the screen was up.
+  int Waiting() const { return waiting; }
+
+  std::vector<Handle<SkillSlotItem>> slotItems;
+  Handle<CurrentSkillBar> skillBar;
+  Handle<SceneObject> rerollButton;
+  bool Selected = false;
+  std::string currentCode;
+
+ private:
+  bool IsScripted() const;
+  void ShowCards(const std::vector<std::string>& keys, bool reroll);
+
+  int waiting = 0;
+  Disposables afterClose{*this};
+};
+
+/// Every key moves once, to a place drawn over the whole list.
+void ShuffleSkills(std::vector<std::string>& keys);
+
+}  // namespace orvell
