@@ -100,6 +100,13 @@ void SkillSlotItem::FlipTo(std::string code) {
   });
 }
 
+void SkillSlotItem::ResetFlip() {
+  Tweens::Kill(Object());
+  Object().SetLocalScale(1);
+  anim->SetEnabled(true);
+  clicked = false;
+}
+
 void SkillSlotItem::InitSkill(const std::string& skillCode, int level, bool canClick) {
   currentCode = skillCode;
   clicked = !canClick;

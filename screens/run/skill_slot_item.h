@@ -39,6 +39,8 @@ class SkillSlotItem : public Component {
   void InitSkill(const std::string& skillCode, int level, bool canClick);
   /// A tap on the card.
   void OnClick();
+  /// Stops a flip that is under way and stands the card up.
+  void ResetFlip();
   void SetSelect();
   void SetUnSelect();
 

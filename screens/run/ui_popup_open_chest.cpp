@@ -177,7 +177,8 @@ Routine UIPopupOpenChest::IEShowResults() {
   dicSkill = SkillController::Instance->GetChestSkill(ResultCount(currentChestType));
   for (std::size_t i = 0; i < dicSkill.size() && i < skillSlotItems.size(); ++i) {
     SkillSlotItem& card = *skillSlotItems[i];
-    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime();
+    // One after another, in the order granted.
+    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime().Delayed(kResultStagger * static_cast<float>(i));
     card.Object().SetActive(true);
     card.InitSkill(dicSkill[i].key, dicSkill[i].level, false);
   }

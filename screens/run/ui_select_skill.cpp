@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/tween.h"
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/scene/events.h"
@@ -73,6 +74,7 @@ void UISelectSkill::InitUI() {
   Wire(rerollButton->Get<ui::Button>(), [this] { OnClick(); });
   for (const Handle<SkillSlotItem>& card : slotItems) {
     card->uiSelectSkill = Handle<UISelectSkill>(this);
+    card->ResetFlip();
     card->Object().SetActive(false);
   }
 
