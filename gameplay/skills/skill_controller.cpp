@@ -1,20 +1,23 @@
 #include "gameplay/skills/skill_controller.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/events.h"
 #include "engine/time/random.h"
+#include "foundation/car_controller.h"
 #include "foundation/constant.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "foundation/records/data_skill.h"
 #include "foundation/records/data_vehicle.h"
-#include "foundation/car_controller.h"
 #include "gameplay/player/player_stats.h"
-#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/weapons/active_skill.h"
 
 namespace orvell {
@@ -56,6 +59,23 @@ void SkillController::Describe(Fields& fields) {
   fields("evoleParent", evoleParent);
 }
 
+void SkillController::Check(Checks& checks) const {
+  std::set<EActiveSkill> weapons;
+  for (const Template<ActiveSkill>& weapon : activeSkills) {
+    checks.That(!weapon->IsEvoleSkill,
+                fmt::format("activeSkills lists the evolved {}", EnumName(weapon->EvoleSkillType)));
+    checks.That(weapons.insert(weapon->SkillType).second,
+                fmt::format("activeSkills lists {} twice", EnumName(weapon->SkillType)));
+  }
+  std::set<EEvoleSkill> evolutions;
+  for (const Template<ActiveSkill>& weapon : evoleSkills) {
+    checks.That(weapon->IsEvoleSkill,
+                fmt::format("evoleSkills lists {}, which is not evolved", EnumName(weapon->SkillType)));
+    checks.That(evolutions.insert(weapon->EvoleSkillType).second,
+                fmt::format("evoleSkills lists {} twice", EnumName(weapon->EvoleSkillType)));
+  }
+}
+
 void SkillController::OnCreate() {
   BecomeInstance();
   PlayerStatsSources& stats = PlayerStats::Sources();
@@ -85,9 +105,7 @@ void SkillController::GameInit() {
 }
 
 void SkillController::OnUpdate() {
-  if (GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay) {
-    SetPosition(Player::Instance->Position());
-  }
+  if (ActiveSkill::InGameplay()) SetPosition(Player::Instance->Position());
 }
 
 void SkillController::AddSkillByString(std::string_view key) {
@@ -111,6 +129,8 @@ void SkillController::AddActiveSkill(EActiveSkill skill) {
   if (Handle<ActiveSkill>* held = activeSkillDict.Find(skill)) {
     (*held)->AddLevel();
     ++dicStringCurrentSkill[key];
+  } else if (!activeSkillPrefabs.contains(skill)) {
+    DebugCustom::LogError("No template for ", key);
   } else if (std::cmp_less(activeSkillDict.size(), Constant::MAX_SKILL_STLOT)) {
     ActiveSkill& weapon = Instantiate(activeSkillPrefabs.at(skill), activeParent.Get());
     weapon.Object().SetLocalPosition(Vec2(0));
@@ -147,6 +167,7 @@ void SkillController::AddEvoleSkill(EEvoleSkill skill) {
       return !Helper::TryToEnum(key, weapon) || activeSkillDict.contains(weapon);
     };
     if (!heldIfWeapon(condition.keyCondition1) || !heldIfWeapon(condition.keyCondition2)) return;
+    if (!evoleSkillPrefabs.contains(skill)) return;
     const std::string key = Key(skill);
     bool placed = false;
     for (const std::string& consumed : {condition.keyCondition1, condition.keyCondition2}) {
@@ -273,7 +294,9 @@ std::vector<EEvoleSkill> SkillController::ReadyEvolutions(const OrderedMap<std::
   return ready;
 }
 
-int SkillController::HeldWeaponCount() const { return static_cast<int>(activeSkillDict.size() + evoleSkillDict.size()); }
+int SkillController::HeldWeaponCount() const {
+  return static_cast<int>(activeSkillDict.size() + evoleSkillDict.size());
+}
 
 bool SkillController::IsUpgradable(EActiveSkill weapon) const {
   const Handle<ActiveSkill>* held = activeSkillDict.Find(weapon);
@@ -345,9 +368,8 @@ std::vector<std::string> SkillController::GetListSkillReRoll() const {
       const std::string key = Key(passive);
       const std::vector<std::string>* evolvesWith = dataSkill->DicEvole.Find(key);
       if (passiveSkillUpgradeDict().contains(passive) || Contains(list, key) || evolvesWith == nullptr) continue;
-      if (std::ranges::any_of(*evolvesWith, [this](const std::string& partner) {
-            return dicStringCurrentSkill.contains(partner);
-          })) {
+      if (std::ranges::any_of(*evolvesWith,
+                              [this](const std::string& partner) { return dicStringCurrentSkill.contains(partner); })) {
         partners[key] = config.Priority;
       }
     }

@@ -29,11 +29,13 @@ struct SkillControllerSources {
 class SkillController : public Component, public Singleton<SkillController> {
  public:
   void Describe(Fields& fields) override;
+  /// Each weapon and evolution has one template, of its own kind.
+  void Check(Checks& checks) const override;
   void OnCreate() override;
 
   /// A run starts with the vehicle's own weapon.
   void GameInit();
-  /// One pick of a skill key of any kind.
+  /// One pick of a skill key of any kind. A weapon or evolution without a template is not granted.
   void AddSkillByString(std::string_view key);
   void AddActiveSkill(EActiveSkill skill);
   /// Refused while six passives are held and this is none of them.

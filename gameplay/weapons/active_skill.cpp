@@ -9,7 +9,6 @@
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "gameplay/player/car_visualize.h"
-#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/player_bullet.h"
 
@@ -168,9 +167,6 @@ void ActiveSkill::UseWeapon(float attackTime) {
   }
 }
 
-bool ActiveSkill::InGameplay() {
-  if (Sources().inGameplay) return Sources().inGameplay();
-  return GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay;
-}
+bool ActiveSkill::InGameplay() { return Sources().inGameplay && Sources().inGameplay(); }
 
 }  // namespace orvell

@@ -14,8 +14,8 @@ namespace orvell {
 class PlayerBullet;
 class PoolingObject;
 
-/// What a weapon asks of the vehicle and of the run, which fill it when they exist. Until then a weapon turns the
-/// vehicle's turret toward its last target, and fires only while run control says the run is being played.
+/// What the weapons ask of the vehicle and of run control, which fill it when they exist. Until then a weapon turns
+/// the vehicle's turret toward its last target, and no run is being played.
 struct ActiveSkillSources {
   /// Picks the vehicle's target and turns the turret toward it; `attackTime` in seconds.
   Callback<void(float attackTime)> useWeapon;
@@ -75,6 +75,8 @@ class ActiveSkill : public Component {
   const OrderedMap<int, std::string>& LevelUpConfig() const;
 
   static ActiveSkillSources& Sources();
+  /// Shots and the mounts' following happen only then.
+  static bool InGameplay();
 
   Template<PoolingObject> bulletPrefabs;
   EActiveSkill SkillType = EActiveSkill::Machine_Gun;
@@ -88,7 +90,6 @@ class ActiveSkill : public Component {
  protected:
   /// Turns the turret toward the target, by the vehicle.
   static void UseWeapon(float attackTime);
-  static bool InGameplay();
 
   ActiveSkillConfig useConfig;
   int currentLevel = 0;

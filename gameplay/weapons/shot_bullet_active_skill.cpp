@@ -1,6 +1,7 @@
 #include "gameplay/weapons/shot_bullet_active_skill.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/time/random.h"
 #include "foundation/car_controller.h"
@@ -28,6 +29,11 @@ void ShotBulletActiveSkill::Describe(Fields& fields) {
   fields("randomOffset", randomOffset).NotNegative();
   fields("minTimeShot", minTimeShot).Positive();
   fields("gunSfx", gunSfx).Optional();
+}
+
+void ShotBulletActiveSkill::Check(Checks& checks) const {
+  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<PlayerBullet>() != nullptr,
+              "bulletPrefabs must name a template with a PlayerBullet");
 }
 
 void ShotBulletActiveSkill::Init() { ActiveSkill::Init(); }

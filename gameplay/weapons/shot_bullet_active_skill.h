@@ -11,6 +11,8 @@ class AudioClip;
 class ShotBulletActiveSkill : public ActiveSkill {
  public:
   void Describe(Fields& fields) override;
+  /// A gun without a projectile that is one could never fire.
+  void Check(Checks& checks) const override;
   void Init() override;
   void ExcuteSkill() override;
 

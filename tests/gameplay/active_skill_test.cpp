@@ -126,6 +126,11 @@ TEST_F(ActiveSkillTest, AProjectileTakesTheWeaponsNumbersAndFliesFartherWithTheA
   EXPECT_FLOAT_EQ(bullet->BulletSpeed(), 14);
   EXPECT_FLOAT_EQ(bullet->Interval(), 0) << "a weapon with no hit rate";
   EXPECT_FLOAT_EQ(bullet->AreaScale(), 1.25F);
+
+  gun.AddUpgrade("Increase_Hit_Per_Sec", "4");
+  gun.OnAddUpgrade();
+  gun.InitBullet(*bullet);
+  EXPECT_FLOAT_EQ(bullet->Interval(), 0.25F) << "seconds between two ticks";
 }
 
 TEST_F(ActiveSkillTest, TheDamageRefreshReadsTheVehiclesAttackAnew) {

@@ -28,8 +28,8 @@ class LevelUpOffersTest : public SkillsFixture {
   /// Six weapons and six passives at their highest levels, no two of which evolve together.
   static void HoldEverythingAtItsMaximum() {
     Grant("Machine_Gun", 4);
-    for (const char* weapon : {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support",
-                               "Molotov_Support"}) {
+    for (const char* weapon :
+         {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support", "Molotov_Support"}) {
       Grant(weapon, 5);
     }
     for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
@@ -125,8 +125,8 @@ TEST_F(LevelUpOffersTest, PreferringTheMachineGunPrefersTheCriticalHitsThatShare
 TEST_F(LevelUpOffersTest, ARerollWithFourReadyEvolutionsListsTheFirstThree) {
   Grant("Machine_Gun", 4);
   for (const char* weapon : {"Lightning_Support", "Rocket_Gun", "Short_Gun"}) Grant(weapon, 5);
-  for (const char* passive : {"Bullet_Speed_Increase", "Exp_Increase", "Effect_Area_Increase",
-                              "Projectile_Number_Increase"}) {
+  for (const char* passive :
+       {"Bullet_Speed_Increase", "Exp_Increase", "Effect_Area_Increase", "Projectile_Number_Increase"}) {
     Grant(passive);
   }
   EXPECT_THAT(Skills().GetListSkillReRoll(),
@@ -137,8 +137,8 @@ TEST_F(LevelUpOffersTest, ARerollFillsWithEveryNewSkillLeftWhenThereAreTooFewToD
   // Five passives held at their maximum leave one slot, and the only new weapons are those with templates.
   for (const char* weapon : {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support"}) Grant(weapon, 5);
   Grant("Machine_Gun", 4);
-  for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
-                              "Move_Speed_Increase"}) {
+  for (const char* passive :
+       {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase", "Move_Speed_Increase"}) {
     Grant(passive, 5);
   }
   Skills().skillVip = {};
@@ -153,10 +153,9 @@ TEST_F(LevelUpOffersTest, ARerollFillsWithEveryNewSkillLeftWhenThereAreTooFewToD
 
 TEST_F(LevelUpOffersTest, AGoldenChestRaisesTheOneWeaponToItsMaximumAndThenGivesACoin) {
   EXPECT_THAT(Skills().GetChestSkill(0), IsEmpty());
-  EXPECT_THAT(Skills().GetChestSkill(5),
-              ElementsAre(UpgradeResult{"Machine_Gun", 2}, UpgradeResult{"Machine_Gun", 3},
-                          UpgradeResult{"Machine_Gun", 4}, UpgradeResult{"Machine_Gun", 5},
-                          UpgradeResult{"Coin_Chest", 1}));
+  EXPECT_THAT(Skills().GetChestSkill(5), ElementsAre(UpgradeResult{"Machine_Gun", 2}, UpgradeResult{"Machine_Gun", 3},
+                                                     UpgradeResult{"Machine_Gun", 4}, UpgradeResult{"Machine_Gun", 5},
+                                                     UpgradeResult{"Coin_Chest", 1}));
   EXPECT_EQ(Skills().GetCurrentLevel("Machine_Gun"), 1) << "the chest works on a copy";
 }
 
@@ -177,7 +176,9 @@ TEST_F(LevelUpOffersTest, TheScriptedListAddsPartnersAndDropsWhatCannotGrow) {
     std::vector<std::string> expected;  ///< Empty when the list is drawn in part.
   };
   const Case cases[] = {
-      {"a partner joins its weapon", {"Machine_Gun", "Cooldown_Increase"}, [] {},
+      {"a partner joins its weapon",
+       {"Machine_Gun", "Cooldown_Increase"},
+       [] {},
        {"Machine_Gun", "Cooldown_Increase", "Bullet_Speed_Increase"}},
       {"a held partner is not added twice",
        {"Machine_Gun", "Cooldown_Increase", "Luck_Increase"},

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/content/content_node.h"
 #include "engine/time/time.h"
 #include "gameplay/weapons/shot_bullet_active_skill.h"
 #include "tests/gameplay/skills_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace orvell {
 namespace {
@@ -72,8 +74,8 @@ TEST_F(ShotBulletActiveSkillTest, ABurstKeepsItsCadenceAtAnyFrameRate) {
       Run(3.5, fps);
       ASSERT_EQ(recording.shots.size(), 3U * test.bullets) << "three bursts, at 0, 1.2 and 2.4 s";
       for (std::size_t i = 0; i < recording.shots.size(); ++i) {
-        const double due = 1.2 * static_cast<double>(i / test.bullets) +
-                           test.step * static_cast<double>(i % test.bullets + 1);
+        const double due =
+            1.2 * static_cast<double>(i / test.bullets) + test.step * static_cast<double>(i % test.bullets + 1);
         EXPECT_NEAR(recording.shots[i].time - start, due, 1.0 / fps + 1e-6) << "shot " << i;
       }
     }
@@ -134,6 +136,13 @@ TEST_F(ShotBulletActiveSkillTest, AnUpgradeChangesThePeriodFromTheNextShotOn) {
   EXPECT_EQ(volleys, 1);
   Run(0.5);
   EXPECT_EQ(volleys, 2) << "0.5 s after the last";
+}
+
+class GunContentTest : public EngineFixture {};
+
+TEST_F(GunContentTest, AGunWithoutAProjectileStopsTheStart) {
+  ExpectError<ContentError>([] { ContentOf("Gun: {ShotBulletActiveSkill: {SkillType: Machine_Gun}}\n"); },
+                            "templates/test.yaml:1: bulletPrefabs must name a template with a PlayerBullet");
 }
 
 }  // namespace

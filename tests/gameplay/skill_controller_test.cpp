@@ -36,7 +36,8 @@ TEST_F(SkillControllerTest, ASeventhWeaponIsRefusedYetNotifiesAndRedrawsTheBar) 
     Grant(key);
   }
   ASSERT_EQ(Skills().activeSkillDict.size(), 6U);
-  struct Listener : Tracked {} listener;
+  struct Listener : Tracked {
+  } listener;
   int added = 0;
   Skills().OnAddActive.Add(listener, [&added](EActiveSkill) { ++added; });
   const int& changes = Count(Constant::ON_SKILL_CHANGE);
@@ -165,6 +166,16 @@ TEST_F(SkillControllerTest, TheRunsEndDestroysEveryWeapon) {
   volleys = 0;
   Run(3);
   EXPECT_EQ(volleys, 0);
+}
+
+TEST_F(SkillControllerTest, TheMountsFollowTheVehicleEachFrameOfAPlayedRun) {
+  Player::Instance->SetPosition({3, -2});
+  Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
+  EXPECT_EQ(Weapon(EActiveSkill::Machine_Gun).Position(), Vec2(3, -2));
+  inGameplay = false;
+  Player::Instance->SetPosition({5, 5});
+  Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
+  EXPECT_EQ(Skills().Position(), Vec2(3, -2));
 }
 
 TEST_F(SkillControllerTest, TheRevivalForgottenOnceSpentLeavesTheHeldSkills) {

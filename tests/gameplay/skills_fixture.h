@@ -46,9 +46,9 @@ class TestEnemy : public Component, public Damageable {
 class SkillsFixture : public EngineFixture {
  protected:
   static constexpr EActiveSkill kGuns[] = {
-      EActiveSkill::Lightning_Support,    EActiveSkill::Rocket_Gun,           EActiveSkill::Short_Gun,
-      EActiveSkill::Gravity_Tower_Support, EActiveSkill::Molotov_Support,     EActiveSkill::Cannon_Gun,
-      EActiveSkill::Drone_Type_A_Support, EActiveSkill::Drone_Type_B_Support, EActiveSkill::Flame_Burst_Gun};
+      EActiveSkill::Lightning_Support,     EActiveSkill::Rocket_Gun,           EActiveSkill::Short_Gun,
+      EActiveSkill::Gravity_Tower_Support, EActiveSkill::Molotov_Support,      EActiveSkill::Cannon_Gun,
+      EActiveSkill::Drone_Type_A_Support,  EActiveSkill::Drone_Type_B_Support, EActiveSkill::Flame_Burst_Gun};
   static constexpr EEvoleSkill kEvolutions[] = {EEvoleSkill::Lightning_Support_Evole, EEvoleSkill::Rocket_Gun_Evole,
                                                 EEvoleSkill::Short_Gun_Evole, EEvoleSkill::Drone_Support_Evole};
 
@@ -65,12 +65,6 @@ Game:
       children:
         playerBody: {}
     Skills: {extends: TestSkills}
-Visual:
-  CarVisualize: {rotateBase: Turret, firePosTransform: Muzzle}
-  children:
-    Turret:
-      children:
-        Muzzle: {position: [0.5, 0]}
 Enemy:
   layer: Enemy
   TestEnemy: {}
@@ -89,37 +83,30 @@ TestSkills:
     std::string definitions;
     for (const EActiveSkill gun : kGuns) {
       guns += fmt::format(", Gun_{}", EnumName(gun));
-      definitions += fmt::format("Gun_{0}: {{extends: MachineGun, ShotBulletActiveSkill: {{SkillType: {0}}}}}\n",
-                                 EnumName(gun));
+      definitions +=
+          fmt::format("Gun_{0}: {{extends: MachineGun, ShotBulletActiveSkill: {{SkillType: {0}}}}}\n", EnumName(gun));
     }
     for (const EEvoleSkill evolution : kEvolutions) {
       evolutions += fmt::format(", Gun_{}", EnumName(evolution));
-      definitions += fmt::format(
-          "Gun_{0}: {{extends: MachineGunEvole, ShotBulletActiveSkill: {{EvoleSkillType: {0}}}}}\n", EnumName(evolution));
+      definitions +=
+          fmt::format("Gun_{0}: {{extends: MachineGunEvole, ShotBulletActiveSkill: {{EvoleSkillType: {0}}}}}\n",
+                      EnumName(evolution));
     }
     text += "    activeSkills: " + guns + "]\n    evoleSkills: " + evolutions + "]\n" + definitions;
     return text;
   }
 
-  /// The shipped content that a run of skills needs, with `edit` applied to the skills' numbers.
+  /// The shipped content, with `edit` applied to the skills' numbers.
   static Content::Files Files(const std::function<void(std::string&)>& edit) {
+    // Without the game's scenes, which extend the managers that the tests spawn by name.
     Content::Files files;
     for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("data/") || path.starts_with("text/") || path.starts_with("templates/managers/") ||
-          path.starts_with("templates/weapons/") || path.starts_with("templates/skills/") || path == "settings.yaml") {
-        files[path] = text;
-      }
+      if (!path.starts_with("scenes/")) files[path] = std::move(text);
     }
-    if (edit) edit(files.at("data/skills.yaml"));
-    std::string& vehicles = files.at("data/vehicles.yaml");
-    vehicles += "CarVisualizeDict: {";
-    for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
-    vehicles += "}\n";
-    files["templates/test.yaml"] = Templates();
-    // No scene of the game's own is started.
     std::string& settings = files.at("settings.yaml");
-    settings.erase(settings.find("scenes:"));
-    settings += "scenes: []\n";
+    settings = settings.substr(0, settings.find("\nscenes:")) + "\nscenes: []\n";
+    if (edit) edit(files.at("data/skills.yaml"));
+    files["templates/skills_test.yaml"] = Templates();
     return files;
   }
 
