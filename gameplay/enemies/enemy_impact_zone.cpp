@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "foundation/player.h"
 #include "gameplay/enemies/enemy.h"
-#include "gameplay/enemies/run_hooks.h"
 
 namespace orvell {
 namespace {
@@ -20,8 +19,10 @@ void EnemyImpactZone::SetOwner(Enemy& source, float damage, float interval) {
 }
 
 void EnemyImpactZone::OnContactStay(Collider& other) {
-  if (tImpact > 0 || !Owner || other.Object().GetInParents<Player>() == nullptr) return;
-  if (const auto& damageVehicle = RunHooks::Get().damageVehicle) damageVehicle(impactDamage, *Owner);
+  if (tImpact > 0) return;
+  Player* vehicle = other.Object().GetInParents<Player>();
+  if (vehicle == nullptr) return;
+  vehicle->TakeDamage(impactDamage, Owner.Get());
   tImpact = impactInterval;
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/player.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/enemy_sprite_controller.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/run/enemy_spawner.h"
 
 namespace orvell {
@@ -58,7 +57,7 @@ void EnemyMover::OnUpdate(float t) {
 }
 
 void EnemyMover::UpdateMove(float t) {
-  if (RunHooks::VehicleDying()) return;
+  if (Player::Instance && !Player::Instance->IsAlive()) return;
   SceneObject* target = Target();
   Vec2 direction = target != nullptr ? Towards(Position(), target->Position()) : Vec2(0);
   if (chasing) {

@@ -7,7 +7,6 @@
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "foundation/sprite_manager.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/boss_chest_direction.h"
 #include "gameplay/run/gameplay_manager.h"
 
@@ -82,9 +81,8 @@ void ItemInGame::CheckType() {
   if (!Bobs(type)) return;
   const float height = type == EItemInGame::Boss_Chest ? kBossChestBob : kItemBob;
   SceneObject& picture = icon->Object();
-  idleTween = Tweens::Move(picture, Position() + Object().Up() * height, kBobSeconds)
-                  .Eased(Ease::InOutQuad)
-                  .Yoyo(kBobLoops);
+  idleTween =
+      Tweens::Move(picture, Position() + Object().Up() * height, kBobSeconds).Eased(Ease::InOutQuad).Yoyo(kBobLoops);
   if (const Template<PoolingObject> glow = ObjectPooler::Instance->fxItem) {
     fxItem = Helper::SpawnEffect(glow, Position(), nullptr);
   }
@@ -104,7 +102,7 @@ void ItemInGame::OnUpdate(float frameTime) {
   const Player* vehicle = Player::Instance;
   if (vehicle == nullptr) return;
   if (revicedFrame) {
-    if (RunHooks::VehicleDying()) return;
+    if (!vehicle->IsAlive()) return;  // It waits while the vehicle is being destroyed.
     GameplayManager::Instance->ReviceItem(type, value);
     Despawn();
     return;

@@ -8,6 +8,7 @@
 #include "foundation/player.h"
 #include "foundation/records/data_zone_chest_drop.h"
 #include "foundation/sound_manager.h"
+#include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
@@ -45,6 +46,15 @@ void PlayPickupEffect() {
   }
 }
 
+/// A floating number at `position`, among the pool's others.
+void ShowNumber(float amount, Vec2 position, bool isCrit, bool isHeal) {
+  ObjectPooler& pool = *ObjectPooler::Instance;
+  if (!pool.textDamagePrefabs) return;
+  auto* number = Helper::Spawn<TextDamage>(pool.textDamagePrefabs, position, 0, pool.textImpactParent);
+  number->Object().SetLocalScale(1);
+  number->InitText(amount, isCrit, isHeal);
+}
+
 /// A roll under `chance`, with the luck's second roll when the first missed.
 bool RollWithLuck(float chance) {
   float x = Random::Value();
@@ -57,9 +67,7 @@ bool RollWithLuck(float chance) {
 void GameplayManager::OnEnemyDie(Enemy& e) {
   ++currentKillCount;
   Events::Emit(Constant::ON_ENEMY_DIE);
-  if (const auto& recover = RunHooks::Get().recoverHpValue) {
-    recover(Player::Instance->playerStats->LifeGainPerKill.Value);
-  }
+  Player::Instance->RecoverHpValue(Player::Instance->playerStats->LifeGainPerKill.Value);
   if (e.dontDropOnDie) return;
 
   if (Random::Range(0, 100) <= e.ChanceToDropExp()) {
@@ -75,14 +83,10 @@ void GameplayManager::OnEnemyDie(Enemy& e) {
   CheckDrop();
 }
 
-void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) {
-  if (const auto& show = RunHooks::Get().showNumber) show(damage, pos, isCrit, false);
-}
+void GameplayManager::OnEnemyHit(Vec2 pos, float damage, bool isCrit) { ShowNumber(damage, pos, isCrit, false); }
 
 void GameplayManager::OnPlayerHeal(float value) {
-  if (const auto& show = RunHooks::Get().showNumber) {
-    show(static_cast<float>(static_cast<int>(value)), VehiclePosition(), false, true);
-  }
+  ShowNumber(static_cast<float>(static_cast<int>(value)), VehiclePosition(), false, true);
 }
 
 void GameplayManager::CheckDrop() {
@@ -158,14 +162,13 @@ int GameplayManager::GetBigCoinValue() const {
 }
 
 void GameplayManager::ReviceItem(EItemInGame item, int value) {
-  const Player& vehicle = *Player::Instance;
+  Player& vehicle = *Player::Instance;
   const RunHooks& hooks = RunHooks::Get();
   switch (item) {
     case EItemInGame::Small_Coin:
     case EItemInGame::Normal_Coin:
     case EItemInGame::Big_Coin:
-      AddInGameCoin(
-          static_cast<int>(vehicle.CoinBonus() * static_cast<float>(Quantity(item)) * GetCoinMultiple()));
+      AddInGameCoin(static_cast<int>(vehicle.CoinBonus() * static_cast<float>(Quantity(item)) * GetCoinMultiple()));
       break;
     case EItemInGame::Magnetic: {
       // Taking an orb leaves it listed until it arrives, so the walk sees every one.
@@ -184,7 +187,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
     case EItemInGame::Heal: {
       PlayItemSound();
       const auto percent = static_cast<float>(Quantity(item));
-      if (hooks.recoverHpPercent) hooks.recoverHpPercent(percent);
+      vehicle.RecoverHpPercent(percent);
       OnPlayerHeal(vehicle.MaxHp() * percent / 100);
       PlayPickupEffect();
       break;
@@ -199,7 +202,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
       PlayPickupEffect();
       break;
     case EItemInGame::EndlessKey:
-      Player::Instance->AddEndlessKey(1);
+      vehicle.AddEndlessKey(1);
       PlayItemSound();
       PlayPickupEffect();
       break;

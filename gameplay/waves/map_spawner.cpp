@@ -72,9 +72,7 @@ void MapSpawner::SpawnEnemy() {
 
 void MapSpawner::SpawnBoss() { SpawnBoss(currentEnemyToSpawn); }
 
-void MapSpawner::SpawnBoss(Template<Enemy> e) {
-  WaveSpawns::Boss(e, {hpMulti, dmgMulti, expMulti, weightMulti});
-}
+void MapSpawner::SpawnBoss(Template<Enemy> e) { WaveSpawns::Boss(e, {hpMulti, dmgMulti, expMulti, weightMulti}); }
 
 void MapSpawner::StartWarning() { GameplayManager::Instance->StartWarning(); }
 

@@ -15,7 +15,8 @@ void WaveSpawns::Ordinary(Template<Enemy> kind) {
 }
 
 void WaveSpawns::Boss(Template<Enemy> kind, const BossFactors& factors) {
-  if (kind) Enemy::SpawnEmptyEnemy(kind).Init(true, factors.hp, factors.damage, factors.exp, factors.weight, kBossScale);
+  if (kind)
+    Enemy::SpawnEmptyEnemy(kind).Init(true, factors.hp, factors.damage, factors.exp, factors.weight, kBossScale);
 }
 
 }  // namespace orvell

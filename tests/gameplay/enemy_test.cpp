@@ -6,6 +6,7 @@
 #include "gameplay/enemies/enemy_mover.h"
 #include "gameplay/enemies/enemy_sprite_controller.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -32,9 +33,10 @@ TEST_F(EnemyTest, TouchingTheVehicleHurtsItOnceAnIntervalAtTheRunsStrengthOnly) 
   Enemy& boss = SpawnEnemy("Gloop", {0.5F, 0}, true);
   // A boss's damage factor is for its skills: its contact hit is the kind's damage at the run's strength.
   EXPECT_FLOAT_EQ(boss.impactDamage, boss.enemyStats->Damage * Manager().GetMultiple());
+  const float full = Vehicle().CurrentHp();
   RunEnemies(2.5);
-  ASSERT_EQ(vehicleHits.size(), 3U);  // At once, then after one and two seconds.
-  EXPECT_FLOAT_EQ(vehicleHits[0], boss.impactDamage);
+  // At once, then after one and two seconds.
+  EXPECT_FLOAT_EQ(Vehicle().CurrentHp(), full - 3 * boss.impactDamage);
 }
 
 TEST_F(EnemyTest, CriticalHitsDealDoubleAndOnlyTheCriticalRateMakesThem) {
@@ -46,14 +48,15 @@ TEST_F(EnemyTest, CriticalHitsDealDoubleAndOnlyTheCriticalRateMakesThem) {
   for (const Case& c : {Case{100, 0, true}, Case{0, 100, false}}) {
     Stats().Crit_Rate_Increase.Value = c.critRate;
     Stats().Luck_Increase.Value = c.luck;
-    numbers.clear();
     Enemy& gorrok = SpawnEnemy("Gorrok", {1, 1});
     const float full = gorrok.CurrentHp();
+    const std::size_t shown = Numbers().size();
     gorrok.TakeDamage(10, 0, nullptr, false, true);
     EXPECT_FLOAT_EQ(gorrok.CurrentHp(), full - (c.critical ? 20.0F : 10.0F)) << c.critRate;
-    ASSERT_EQ(numbers.size(), 1U);
-    EXPECT_EQ(numbers[0].isCrit, c.critical);
-    EXPECT_FALSE(numbers[0].isHeal);
+    ASSERT_EQ(Numbers().size(), shown + 1);
+    const TextDamage& number = *Numbers().back();
+    EXPECT_EQ(TextOf(number), c.critical ? "20" : "10");
+    EXPECT_EQ(number.textDamage->color, c.critical ? Pool().critHitColor : Pool().normalHitColor);
   }
 }
 
@@ -76,12 +79,19 @@ TEST_F(EnemyTest, ExactlyNoHitPointsLeftLivesAndTheNextHitKillsOnce) {
   EXPECT_EQ(Pickups(EItemInGame::Exp).size(), orbs);
 }
 
-TEST_F(EnemyTest, ADeadEnemyGoesBackToItsPoolAndComesBackWhole) {
+TEST_F(EnemyTest, ADeadEnemyBurstsAndGoesBackToItsPoolAndComesBackWhole) {
   Enemy& strider = SpawnEnemy("Strider", {1, 0});
   strider.mover->moveSpeedReduce = 0.5F;
+  RunEnemies(0.1);
+  const bool bodyMirrored = strider.enemySpriteController->spr->flipX;
   strider.TakeDamage(strider.MaxHP() + 1, 0, nullptr, false, true);
   EXPECT_TRUE(Spawner().listActiveEnemy.empty());
   EXPECT_FALSE(strider.Object().IsActive());
+  // The burst is mirrored exactly when the body is not.
+  const auto& bursts = Pool().Pools().at("enemy_death").activeList;
+  ASSERT_EQ(bursts.size(), 1U);
+  EXPECT_EQ(bursts[0]->Object().GetInChildren<SpriteRenderer>()->flipX, !bodyMirrored);
+  EXPECT_EQ(bursts[0]->Position(), strider.Position());
 
   Enemy& again = SpawnEnemy("Strider", {-1, 0});
   EXPECT_EQ(&again, &strider);  // The oldest given back.
@@ -159,6 +169,23 @@ TEST_F(EnemyTest, TheWalkTurnsItsFramesAndSortsLowerEnemiesInFront) {
   RunEnemies(gorrok.animFrameRate * 2.5);
   EXPECT_NE(body.sprite, first);
   EXPECT_EQ(body.sortingOrder, static_cast<int>(gorrok.Position().y * -100));
+}
+
+TEST_F(EnemyTest, AFrameOfSevenHundredEnemiesAllocatesNothingOnceWarm) {
+  Vehicle().isImortal = true;
+  for (int i = 0; i < 700; ++i) {
+    const float angle = static_cast<float>(i) * 0.9F;
+    const float distance = 2 + static_cast<float>(i % 7) * 0.5F;
+    SpawnEnemy(i % 2 == 0 ? "Skitter" : "Gloop", Vec2(std::cos(angle), std::sin(angle)) * distance);
+  }
+  // Long enough for the crowd to close round the vehicle, so that the contacts' grid has grown to it.
+  RunEnemies(4);
+  for (int frame = 0; frame < 60; ++frame) {
+    const std::uint64_t before = AllocationCount();
+    RunEnemies(1.0 / 60);
+    EXPECT_EQ(AllocationCount() - before, 0U) << frame;
+  }
+  EXPECT_EQ(Spawner().CurrentEnemy(), 700);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -10,31 +8,34 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/events.h"
+#include "engine/ui/world_text.h"
 #include "foundation/constant.h"
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/enumerations.h"
+#include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
 #include "gameplay/player/player_stats.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
 
 /// A run's managers as the game makes them, on the shipped data, enemies, waves and pickups, with the vehicle at the
 /// origin in the middle of the view. The hooks of the parts that come later are filled with recorders.
-class RunFixture : public EngineFixture {
+class RunFixture : public ManagersFixture {
  protected:
   static constexpr std::string_view kGame = R"(
 Game:
   children:
     Data:
-      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade}
+      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade,
+                    dataEffect: effects}
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Vehicle:
       layer: Player
@@ -46,14 +47,13 @@ Game:
     Run:
       GameplayManager: {enemyDropExpPerSec: 20}
       EnemySpawner: {ReSpawnOffset: 2, endlessSpawner: EndlessMapSpawner}
-Visual: {CarVisualize: {}}
 )";
 
   /// `more` adds templates of the test's own.
   void StartRun(const std::string& more = "") {
     static std::map<std::string, std::shared_ptr<const Content>> read;
     std::shared_ptr<const Content>& shared = read[more];
-    if (!shared) shared = std::make_shared<const Content>(Files(more), ORVELL_ASSET_DIR);
+    if (!shared) shared = std::make_shared<const Content>(Files(more), assetFolder);
     listener.reset();
     engine.reset();
     content = shared;
@@ -62,10 +62,6 @@ Visual: {CarVisualize: {}}
     for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Game"}) Spawn(manager);
     EquipmentController::Instance->Init();
     Player::Instance->Init();
-    ObjectPooler& pool = *ObjectPooler::Instance;
-    pool.ingameItemPrefabs = Template<PoolingObject>(content->FindTemplate<PoolingObject>("ItemInGame"));
-    pool.chestInGamePrefabs = Template<PoolingObject>(content->FindTemplate<PoolingObject>("BreakableChest"));
-    pool.bossChestDirection = Template<PoolingObject>(content->FindTemplate<PoolingObject>("BossChestArrow"));
     RecordHooks();
     Run(0.1);
   }
@@ -124,6 +120,17 @@ Visual: {CarVisualize: {}}
     return found;
   }
 
+  /// The floating numbers shown, oldest first.
+  static std::vector<TextDamage*> Numbers() {
+    std::vector<TextDamage*> shown;
+    const auto pool = Pool().Pools().find("damage_number");
+    if (pool == Pool().Pools().end()) return shown;
+    for (const Handle<PoolingObject>& held : pool->second.activeList)
+      shown.push_back(dynamic_cast<TextDamage*>(held.Get()));
+    return shown;
+  }
+  static const std::string& TextOf(const TextDamage& number) { return number.textDamage->text; }
+
   /// Counts the emits of an event from now on, and keeps the last float payload.
   int& Count(std::string_view event) {
     int& count = counts.emplace_back(0);
@@ -138,35 +145,14 @@ Visual: {CarVisualize: {}}
   float LastPayload() const { return payloads.back(); }
 
   // What the hooks heard.
-  std::vector<float> vehicleHits;
-  std::vector<float> healsByPercent;
-  std::vector<float> healsByValue;
-  struct Number {
-    float amount;
-    Vec2 position;
-    bool isCrit;
-    bool isHeal;
-  };
-  std::vector<Number> numbers;
   int skillChoices = 0;
   int bossChests = 0;
   int flashes = 0;
-  bool dying = false;
 
  private:
   static Content::Files Files(const std::string& more) {
-    Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      const bool wanted = path.starts_with("data/") || path.starts_with("text/") ||
-                          path.starts_with("templates/managers/") || path.starts_with("templates/enemies/") ||
-                          path.starts_with("templates/waves/") || path.starts_with("templates/pickups/");
-      if (wanted) files[path] = text;
-      if (path == "settings.yaml") files[path] = text.substr(0, text.find("scenes:")) + "scenes: []\n";
-    }
-    std::string& vehicles = files.at("data/vehicles.yaml");
-    vehicles += "CarVisualizeDict: {";
-    for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
-    vehicles += "}\n";
+    Content::Files files =
+        Managers({"data/", "text/", "templates/vehicles/", "templates/enemies/", "templates/waves/"});
     files["templates/run_test.yaml"] = std::string(kGame) + more;
     return files;
   }
@@ -177,13 +163,6 @@ Visual: {CarVisualize: {}}
     helper.vehiclePosition = [] { return Player::Instance->Position(); };
     helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
     RunHooks& hooks = RunHooks::Get();
-    hooks.damageVehicle = [this](float damage, Enemy&) { vehicleHits.push_back(damage); };
-    hooks.vehicleDying = [this] { return dying; };
-    hooks.recoverHpPercent = [this](float percent) { healsByPercent.push_back(percent); };
-    hooks.recoverHpValue = [this](float value) { healsByValue.push_back(value); };
-    hooks.showNumber = [this](float amount, Vec2 at, bool isCrit, bool isHeal) {
-      numbers.push_back({amount, at, isCrit, isHeal});
-    };
     hooks.showSkillChoice = [this] { ++skillChoices; };
     hooks.showBossChest = [this] { ++bossChests; };
     hooks.flashScreen = [this] { ++flashes; };

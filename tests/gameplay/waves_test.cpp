@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/helper.h"
 #include "gameplay/waves/endless_map_spawner.h"
 #include "gameplay/waves/map_spawner.h"
 #include "tests/gameplay/run_fixture.h"
@@ -37,6 +38,10 @@ EndlessSevenASecond:
     startMaxEnemyInMap: 1000
     startEnemyPerSec: 7
     spawnSets: [{enemy: Skitter}]
+RespawnZone:
+  layer: BlockPlayerAndEnemy
+  EnemyRespawnZone: {}
+  CircleCollider: {radius: 0.5}
 TestEndless:
   EndlessMapSpawner:
     startWarningTime: 100000
@@ -72,9 +77,8 @@ class WavesTest : public RunFixture {
   }
 
   static int Bosses() {
-    return static_cast<int>(std::ranges::count_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& enemy) {
-      return enemy->IsBoss();
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& enemy) { return enemy->IsBoss(); }));
   }
 };
 
@@ -110,7 +114,8 @@ TEST_F(WavesTest, TheCampaignSpawnsOneAnIntervalAndBossesAndChestsAtTheirTimes) 
   EXPECT_EQ(Spawner().CurrentEnemy(), 1);
   Run(4.5);
   EXPECT_EQ(Bosses(), 1);
-  const Enemy* boss = *std::ranges::find_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& e) { return e->IsBoss(); });
+  const Enemy* boss =
+      *std::ranges::find_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& e) { return e->IsBoss(); });
   EXPECT_FLOAT_EQ(boss->ParentScale(), 2.5F);
   EXPECT_FLOAT_EQ(boss->MaxHP(), Kind("Skitter")->enemyStats->Hp * 40);
   Run(2);
@@ -170,6 +175,13 @@ TEST_F(WavesTest, TheEndlessWavesGrowEverySecondAndStopOneStepPastTheirBounds) {
   EXPECT_FLOAT_EQ(waves.CurrentCoinMultiple(), 1);
   Run(60.01, 10);
   EXPECT_FLOAT_EQ(waves.CurrentCoinMultiple(), 1.5F);
+}
+
+TEST_F(WavesTest, WhatEntersARespawnZoneIsSentJustOutsideTheView) {
+  Spawn("RespawnZone").SetPosition({2, 2});
+  Enemy& enemy = SpawnEnemy("Skitter", {2.2F, 2});
+  Run(0.1);
+  EXPECT_FALSE(Helper::IsInScreen(enemy.Position()));
 }
 
 TEST(EndlessSpawnSetTest, AKindsWeightGrowsFromItsMinuteUpToItsBoundAndNeverBelowZero) {
