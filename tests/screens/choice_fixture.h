@@ -11,7 +11,6 @@
 #include "engine/platform/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/run/skill_slot_item.h"
@@ -130,13 +129,11 @@ Screens:
     chest = screens.Find("BossChest")->Get<UIPopupOpenChest>();
     luck = 0;
     Helper::Sources().luck = [] { return luck; };
-    heals.clear();
     // The held skills' strip reads the inventory as the game wires it.
     ScreenHooks& hooks = Hooks();
     hooks.activeSkillList = [] { return Skills().activeSkillList; };
     hooks.passiveSkillList = [] { return Skills().passiveSkillList; };
     hooks.skillSprite = [](const std::string& key) { return Skills().GetSkillSprite(key); };
-    RunHooks::Get().recoverHpPercent = [this](float percent) { heals.push_back(percent); };
     // Past the scripted first levels, unless a test goes back to them.
     Manager().currentLevel = UISelectSkill::kScriptedLevels + 1;
   }
@@ -187,7 +184,6 @@ Screens:
   HeldStick* stick = nullptr;
   UISelectSkill* choice = nullptr;
   UIPopupOpenChest* chest = nullptr;
-  std::vector<float> heals;
   std::filesystem::path pictures;
   std::unique_ptr<Display> display;
 };

@@ -223,16 +223,19 @@ TEST_F(UISelectSkillTest, WithNothingLeftToOfferABigCoinAndARepairAreOfferedAndG
   ASSERT_GT(value, 0);
   EXPECT_NE(coins.textDesc->text.find(std::to_string(value)), std::string::npos) << coins.textDesc->text;
 
+  Player& vehicle = *Player::Instance;
+  vehicle.currentHp = vehicle.MaxHp() / 4;
+  const float hp = vehicle.CurrentHp();
   const int before = Manager().CurrentCoinCount();
   TapCard(0);
   RunFor(0.4);
   EXPECT_EQ(Manager().CurrentCoinCount(), before + value);
-  EXPECT_TRUE(heals.empty());
+  EXPECT_EQ(vehicle.CurrentHp(), hp);
 
   OpenChoice();
   TapCard(1);
   RunFor(0.4);
-  EXPECT_THAT(heals, SizeIs(1));
+  EXPECT_GT(vehicle.CurrentHp(), hp);
   EXPECT_EQ(Manager().CurrentCoinCount(), before + value);
 }
 
