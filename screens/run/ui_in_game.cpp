@@ -232,13 +232,9 @@ void UIInGame::GetMagnetic() {
   if (Hooks().getMagnetic) Hooks().getMagnetic();
 }
 
-void UIInGame::ToggleImortal() {
-  if (Hooks().toggleImortal) Hooks().toggleImortal();
-}
+void UIInGame::ToggleImortal() { Player::Instance->ToggleImortal(); }
 
-void UIInGame::ToggleKillZone() {
-  if (Hooks().toggleKillZone) Hooks().toggleKillZone();
-}
+void UIInGame::ToggleKillZone() { Player::Instance->ToggleKillZone(); }
 
 void UIInGame::LockExp() { GameplayManager::Instance->lockExp = !GameplayManager::Instance->lockExp; }
 

@@ -139,12 +139,14 @@ class ReviveTest : public RunScreensTest {
  protected:
   void SetUp() override {
     RunScreensTest::SetUp();
-    Hooks().revivalCount = [this] { return freeRevives; };
-    Hooks().revival = [this] { ++revivals; };
+    Player& vehicle = *Player::Instance;
+    vehicle.revivalCount = 0;
+    vehicle.adsRevieCount = 1;
+    vehicle.dieing = true;
   }
 
-  int freeRevives = 0;
-  int revivals = 0;
+  /// Revives that the vehicle has had.
+  static int Revivals() { return Player::Instance->IsAlive() ? 1 : 0; }
 };
 
 TEST_F(ReviveTest, WithNoFreeReviveOnlyTheAdvertIsOfferedAndTheCountdownEndsTheRunAfterNineSteps) {
@@ -161,19 +163,21 @@ TEST_F(ReviveTest, WithNoFreeReviveOnlyTheAdvertIsOfferedAndTheCountdownEndsTheR
   Run(0.3);
   EXPECT_FALSE(Revive().Object().IsActive());
   EXPECT_EQ(Time::Scale(), 0);  // The lose popup still holds it.
-  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(Revivals(), 0);
 }
 
 TEST_F(ReviveTest, AFreeReviveRevivesOnceAndLetsTheRunPlay) {
-  freeRevives = 1;
+  Player::Instance->revivalCount = 1;
   Screens().ShowPopupDie();
   Run(0.3);
   EXPECT_TRUE(Revive().buttonFreeRive->Object().IsActive());
   EXPECT_FALSE(Revive().buttonRivaAds->Object().IsActive());
   Revive().OnClicked();
+  Player::Instance->dieing = true;  // A second tap while it closes must not spend another.
   Revive().OnClicked();
   Run(0.3);
-  EXPECT_EQ(revivals, 1);
+  EXPECT_EQ(Player::Instance->revivalCount, 0);
+  EXPECT_EQ(Player::Instance->adsRevieCount, 1);
   EXPECT_FALSE(Revive().Object().IsActive());
   EXPECT_EQ(Time::Scale(), 1);
   Run(12);
@@ -190,7 +194,8 @@ TEST_F(ReviveTest, TheCountdownStandsStillWhileItsAdvertPlaysAndAFinishedAdvertR
   EXPECT_FALSE(Lose().Object().IsActive());
   FinishAdvert();
   Run(0.3);
-  EXPECT_EQ(revivals, 1);
+  EXPECT_EQ(Revivals(), 1);
+  EXPECT_EQ(Player::Instance->adsRevieCount, 0);
   EXPECT_FALSE(Revive().Object().IsActive());
   EXPECT_FALSE(Lose().Object().IsActive());
 }
@@ -201,11 +206,11 @@ TEST_F(ReviveTest, ASkippedAdvertRevivesNothingAndTheCountdownGoesOnOnceItsOutco
   Tap(*Revive().buttonRivaAds);
   SkipAdvert();
   Run(1);
-  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(Revivals(), 0);
   EXPECT_TRUE(Revive().IsOpen());
   Run(30);  // A reward may come late; past that wait, the count runs out.
   EXPECT_TRUE(Lose().IsOpen());
-  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(Revivals(), 0);
 }
 
 TEST_F(ReviveTest, ARewardThatArrivesAfterItsRunHasEndedDoesNothing) {
@@ -217,7 +222,7 @@ TEST_F(ReviveTest, ARewardThatArrivesAfterItsRunHasEndedDoesNothing) {
   Game().StartGame(GameType::Campaign);
   FinishAdvert();
   Run(0.5);
-  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(Revivals(), 0);
   EXPECT_FALSE(Revive().Object().IsActive());
 
   // Nor does it act on a later showing of the same popup.
@@ -228,7 +233,7 @@ TEST_F(ReviveTest, ARewardThatArrivesAfterItsRunHasEndedDoesNothing) {
   Run(0.3);
   Screens().ShowPopupDie();
   FinishAdvert();
-  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(Revivals(), 0);
   EXPECT_TRUE(Revive().IsOpen());
 }
 
