@@ -35,7 +35,9 @@ void PopupTut::Describe(Fields& fields) {
   fields("animZoom", animZoom);
 }
 
-void PopupTut::InitUI() { Wire(buttonOverlay, [this] { OnClick(); }); }
+void PopupTut::InitUI() {
+  Wire(buttonOverlay, [this] { OnClick(); });
+}
 
 void PopupTut::InitTut(const std::string& textTut, bool _showBlack, bool _overrideAnchor, SceneObject* _targetAnchor,
                        Vec2 anchorPosition, ui::Button* interActiveButton, bool activeHand, bool _hideOnClick) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
 #include "engine/animation/tween.h"
+#include "engine/application.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/input/input.h"
@@ -56,12 +56,18 @@ void HideScreen(UIBase* screen) {
 }  // namespace
 
 void UIManager::Describe(Fields& fields) {
-  for (auto [name, screen] : {std::pair{"uiHome", &uiHome}, {"uIHomeSetting", &uIHomeSetting},
-                              {"uISelectVehicle", &uISelectVehicle}, {"popupEndless", &popupEndless},
-                              {"uISelectSkill", &uISelectSkill}, {"uIPopupOpenChest", &uIPopupOpenChest},
-                              {"popupMoreGames", &popupMoreGames}, {"popupShop", &popupShop},
-                              {"popupLuckyWheel", &popupLuckyWheel}, {"popupDailyLogin", &popupDailyLogin},
-                              {"popupRate", &popupRate}, {"popupEquipmentInfo", &popupEquipmentInfo}}) {
+  for (auto [name, screen] : {std::pair{"uiHome", &uiHome},
+                              {"uIHomeSetting", &uIHomeSetting},
+                              {"uISelectVehicle", &uISelectVehicle},
+                              {"popupEndless", &popupEndless},
+                              {"uISelectSkill", &uISelectSkill},
+                              {"uIPopupOpenChest", &uIPopupOpenChest},
+                              {"popupMoreGames", &popupMoreGames},
+                              {"popupShop", &popupShop},
+                              {"popupLuckyWheel", &popupLuckyWheel},
+                              {"popupDailyLogin", &popupDailyLogin},
+                              {"popupRate", &popupRate},
+                              {"popupEquipmentInfo", &popupEquipmentInfo}}) {
     fields(name, *screen).Optional();
   }
   fields("uIInGame", uIInGame);
@@ -157,7 +163,9 @@ Routine UIManager::IEFlash() {
   Tweens::Fade(*flashImage, 0, 0.3F);
 }
 
-void UIManager::PlayFxCoin(ui::RectTransform& startRect) { StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect))); }
+void UIManager::PlayFxCoin(ui::RectTransform& startRect) {
+  StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect)));
+}
 
 Routine UIManager::IEfxCoin(Handle<ui::RectTransform> startRect) {
   SoundManager::Instance->PlaySoundFx(SoundManager::Instance->coinMultiSfx, false);

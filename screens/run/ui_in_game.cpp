@@ -46,9 +46,12 @@ std::string LevelText(int level) { return "LV." + std::to_string(level); }
 void UIInGame::Describe(Fields& fields) {
   UIBase::Describe(fields);
   fields("buttonPause", buttonPause);
-  for (auto [name, button] : {std::pair{"buttonSpawnExp", &buttonSpawnExp}, {"buttonMagnet", &buttonMagnet},
-                              {"buttonImortal", &buttonImortal}, {"buttonKillZone", &buttonKillZone},
-                              {"buttonLockExp", &buttonLockExp}, {"buttonSpawnEnemy", &buttonSpawnEnemy}}) {
+  for (auto [name, button] : {std::pair{"buttonSpawnExp", &buttonSpawnExp},
+                              {"buttonMagnet", &buttonMagnet},
+                              {"buttonImortal", &buttonImortal},
+                              {"buttonKillZone", &buttonKillZone},
+                              {"buttonLockExp", &buttonLockExp},
+                              {"buttonSpawnEnemy", &buttonSpawnEnemy}}) {
     fields(name, *button).Optional();
   }
   fields("textCount", textCount);

@@ -31,7 +31,8 @@ void FillCell(SceneObject& cell, const Equipment& item) {
   }
   const BaseEquipment& base = item.EquipmentBase;
   cell.Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentBG(base.Rarity);
-  if (SceneObject* icon = cell.Find("Icon")) icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
+  if (SceneObject* icon = cell.Find("Icon"))
+    icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ Services:
   ScreensFixture() { assetFolder = ORVELL_ASSET_DIR; }
 
   void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) /
-             fmt::format("orvell-screens-{}-{}", ::getpid(),
-                         testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::path(testing::TempDir()) /
+        fmt::format("orvell-screens-{}-{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "services.yaml")

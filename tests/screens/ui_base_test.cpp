@@ -45,9 +45,7 @@ class UIBaseTest : public ScreensFixture {
     Game().StartGame(GameType::Campaign);
   }
 
-  ProbeScreen& Make(std::string_view name) {
-    return *Spawn(name).Get<ProbeScreen>();
-  }
+  ProbeScreen& Make(std::string_view name) { return *Spawn(name).Get<ProbeScreen>(); }
 
   static bool Listed(const UIBase& screen) {
     return std::ranges::count(Screens().currentGameUI, &screen, &Handle<UIBase>::Get) == 1;
