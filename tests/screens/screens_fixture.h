@@ -28,27 +28,19 @@
 #include "services/sdk_kv_manager.h"
 #include "services/standins/advert_card.h"
 #include "services/standins/local_services.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/foundation/profile_fixture.h"
 
 namespace orvell {
 
 /// The game's screens over its managers, profile, run control and local services, on the shipped content and the
 /// art that the build made. Each test has a data folder of its own.
-class ScreensFixture : public EngineFixture {
+class ScreensFixture : public ProfileFixture {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  static constexpr std::string_view kTemplates = R"(
-Game:
-  children:
-    Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
-    Vehicle:
-      Player: {}
-      CarController: {dataVehicle: vehicles}
-      children:
-        playerBody: {}
-    Run: {GameplayManager: {}, TimerSystem: {}}
-Visual: {CarVisualize: {}}
+  /// Run control and the services, beside the profile's managers.
+  static constexpr std::string_view kRun = R"(
+Run: {GameplayManager: {}, TimerSystem: {}}
 Services:
   SDKKVManager: {IsTestNoAds: false}
   AdsManager: {TypeAdsUse: [Inter, Banner, Reward]}
@@ -59,38 +51,22 @@ Services:
 )";
 
   static Content::Files Files(const std::string& more) {
-    Content::Files files;
+    Content::Files files = Data();
     for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("data/") || path.starts_with("text/") || path.starts_with("screens/") ||
-          path.starts_with("templates/managers/")) {
-        files[path] = text;
-      }
+      if (path.starts_with("screens/") || path.starts_with("templates/managers/")) files[path] = text;
     }
-    std::string& vehicles = files.at("data/vehicles.yaml");
-    vehicles.erase(vehicles.find("CarVisualizeDict:"));  // Each vehicle drawn by a visual of the test's own.
-    vehicles += "CarVisualizeDict: {";
-    for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
-    vehicles += "}\n";
-    files["templates/screens_test.yaml"] = more;
+    files["templates/screens_test.yaml"] = std::string(kRun) + more;
     return files;
   }
 
   ScreensFixture() { assetFolder = ORVELL_ASSET_DIR; }
 
   void SetUp() override {
-    folder =
-        std::filesystem::path(testing::TempDir()) /
-        fmt::format("orvell-screens-{}-{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "services.yaml")
+    KeepSavesOnDisk();
+    std::filesystem::create_directories(dataFolder);
+    std::ofstream(dataFolder / "services.yaml")
         << "adverts:\n  rewarded: {load: fills, loadSeconds: 0.1}\n  interstitial: {load: fills, loadSeconds: 0.1}\n"
            "  banner: {load: never}\n  appOpen: {load: never}\n";
-  }
-
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(folder);
   }
 
   /// The game up to its start-up, with the tutorial done, and `more` templates of the test's own. The content is
@@ -98,12 +74,12 @@ Services:
   void StartScreens(const std::string& more = "") {
     static std::map<std::string, std::shared_ptr<const Content>> read;
     std::shared_ptr<const Content>& shared = read[more];
-    if (!shared) shared = ContentOf(std::string(kTemplates), Files(more), assetFolder);
+    if (!shared) shared = ContentOf(std::string(kTemplates), Files(more), assetFolder);  // The profile's and ours.
     engine.reset();
     content = shared;
-    engine.emplace(EngineSetup{.content = content, .dataFolder = folder, .seed = 1});
+    engine.emplace(EngineSetup{.content = content, .dataFolder = dataFolder, .seed = 1});
     InstallLocalServices();
-    for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Services", "Game", "ScreenManager"}) {
+    for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Services", "Game", "Run", "ScreenManager"}) {
       Spawn(manager);
     }
     EquipmentController::Instance->Init();
@@ -154,8 +130,6 @@ Services:
   }
 
   static std::string Shown(const ui::Text& text) { return text.Shown(); }
-
-  std::filesystem::path folder;
 };
 
 }  // namespace orvell
