@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
@@ -39,7 +41,7 @@ constexpr float kFlyMoveSeconds = 0.5F;
 constexpr float kFlyEndScale = 0.25F;
 constexpr float kFlyShrinkSeconds = 0.3F;
 
-std::string LevelText(int level) { return "LV." + std::to_string(level); }
+std::string LevelText(int level) { return fmt::format(fmt::runtime(Helper::GetTranslation("lb_level")), level); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -63,7 +65,7 @@ void UIPopupResult::InitResult() {
   Wire(noThanks->Get<ui::Button>(), [this] { TakeReward(); });
   currentKill = runKills;
   textKillCount->SetText(std::to_string(currentKill));
-  textMultiple->SetText("x" + std::to_string(multiple));
+  textMultiple->SetText(fmt::format(fmt::runtime(Helper::GetTranslation("lb_multiple")), multiple));
   ShowCoins(runCoins);
   lstEquipmentItems.clear();
   for (const Equipment& item : run.ListEquipDrop()) {
