@@ -2,6 +2,7 @@
 
 #include "engine/scene/events.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
@@ -9,6 +10,7 @@
 #include "screens/run/ui_die.h"
 #include "screens/run/ui_in_game.h"
 #include "screens/run/ui_pause_in_game.h"
+#include "screens/run/ui_pause_skill_slot.h"
 #include "screens/run/ui_popup_lose.h"
 #include "screens/run/ui_popup_win.h"
 #include "tests/screens/screens_fixture.h"
@@ -366,6 +368,75 @@ TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
   EXPECT_EQ(Lose().lstEquipmentItems.size(), 6U);
   EXPECT_GT(Lose().bgRect->Size().y, empty);
   EXPECT_FLOAT_EQ(Lose().bgRect->Size().y, Lose().startRectY + Lose().equipmentRect->Size().y);
+}
+
+}  // namespace
+}  // namespace orvell
+
+namespace orvell {
+namespace {
+
+class HudExtrasTest : public RunScreensTest {
+ protected:
+  static const SceneObject& ObjectOf(const SceneObject& object) { return object; }
+  static const SceneObject& ObjectOf(const Component& component) { return component.Object(); }
+};
+
+TEST_F(HudExtrasTest, ThePauseShowsEachHeldSkillsLevelsAndNothingInAnEmptySlot) {
+  Hooks().activeSkillList = [] { return std::vector<std::string>{"Machine_Gun", "Machine_Gun_Evole"}; };
+  Hooks().passiveSkillList = [] { return std::vector<std::string>{}; };
+  Hooks().isEvoleSkill = [](const std::string& key) { return key.ends_with("_Evole"); };
+  Hooks().maxLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 5; };
+  Hooks().currentLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 3; };
+  Screens().PauseGame();
+  Run(0.3);
+  const auto slot = [](std::string_view row, int index) -> UIPauseSkillSlot& {
+    return *Pause().Object().Find(row)->Find(fmt::format("Slot{}", index))->Get<UIPauseSkillSlot>();
+  };
+  const auto shown = [](const auto& list) {
+    return std::ranges::count_if(list, [](const auto& each) { return ObjectOf(*each).IsActive(); });
+  };
+  UIPauseSkillSlot& gun = slot("Weapons", 1);
+  EXPECT_TRUE(gun.Icon->Object().IsActive());
+  EXPECT_EQ(shown(gun.listStars), 5);
+  EXPECT_EQ(shown(gun.listStarFills), 3);
+  EXPECT_EQ(gun.listStarFills[0]->color.g, 1);
+  UIPauseSkillSlot& evolved = slot("Weapons", 2);
+  EXPECT_EQ(shown(evolved.listStars), 1);
+  EXPECT_EQ(evolved.listStarFills[0]->color.g, 0);  // Red.
+  for (UIPauseSkillSlot* empty : {&slot("Weapons", 3), &slot("Passives", 1)}) {
+    EXPECT_FALSE(empty->Icon->Object().IsActive());
+    EXPECT_EQ(shown(empty->listStars), 0);
+  }
+}
+
+TEST_F(HudExtrasTest, TheWarningShowsForItsTimeAndTheHudsCloseStopsIt) {
+  Hud().Warning(2);
+  Run(1.9);
+  EXPECT_TRUE(Hud().warningLabel->IsActive());
+  Run(0.2);
+  EXPECT_FALSE(Hud().warningLabel->IsActive());
+
+  Hud().Warning(5);
+  Screens().ReturnHome();
+  Game().StartGame(GameType::Campaign);
+  EXPECT_FALSE(Hud().warningLabel->IsActive());
+  Run(6);
+  EXPECT_FALSE(Hud().warningLabel->IsActive());
+}
+
+TEST_F(HudExtrasTest, ASecondDropCutsTheFirstFlightShortAndStartsAfresh) {
+  const Equipment item(EquipmentController::Instance->dataBaseEquipment->dataEquipment.begin()->second);
+  SceneObject& flying = Hud().itemBG->Object();
+  Hud().EquipmentFly(item);
+  Run(0.9);  // Grown, waited, and on its way to the coins.
+  EXPECT_EQ(flying.Parent(), &Hud().textCoin->Object());
+  Hud().EquipmentFly(item);
+  EXPECT_EQ(flying.Parent(), Hud().eqFlyStartRect.Get());
+  EXPECT_FLOAT_EQ(flying.LocalScale().x, 0.2F);
+  EXPECT_TRUE(flying.IsActive());
+  Run(2);
+  EXPECT_FALSE(flying.IsActive());
 }
 
 }  // namespace
