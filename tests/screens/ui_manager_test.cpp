@@ -42,6 +42,22 @@ class UIManagerTest : public ScreensFixture {
   static bool Showing(const UITextPopup& toast) { return toast.text->Object().IsActive(); }
 };
 
+TEST_F(UIManagerTest, OpeningAScreenThatIsNotMadeYetDoesNothing) {
+  UIManager& screens = Screens();
+  for (void (UIManager::*open)() :
+       {&UIManager::OpenHomeSetting, &UIManager::OpenSelectCarPopup, &UIManager::OpenPopupEndless,
+        &UIManager::OpenPopupMoreGames, &UIManager::OpenPopupShop, &UIManager::OpenPopupLuckyWheel,
+        &UIManager::OpenPopupDailyLogin, &UIManager::OpenPopUpRate, &UIManager::ShowPopupSelectSkill,
+        &UIManager::ShowPopupOpenChestBoss}) {
+    (screens.*open)();
+  }
+  Run(0.5);
+  EXPECT_TRUE(screens.currentGameUI.empty());
+  EXPECT_EQ(Time::Scale(), 1);
+  screens.ReturnHome();
+  EXPECT_FALSE(screens.uIInGame->Object().IsActive());
+}
+
 TEST_F(UIManagerTest, EachAdvertToastHasItsIdAndAnyOtherIdShowsNone) {
   const struct {
     int id;
