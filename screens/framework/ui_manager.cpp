@@ -89,7 +89,7 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
-  Constant::Sources().developerMode = [] { return Instance && Instance->tester; };
+  Constant::Sources().developerMode = [] { return Instance ? Instance->tester : Application::IsDeveloper(); };
 }
 
 void UIManager::Init() {
