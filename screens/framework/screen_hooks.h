@@ -26,14 +26,8 @@ struct ScreenHooks {
 
   /// The run levels up and offers its skills; unset, the level rises and the skill choice opens.
   Action levelUp;
-  /// Free revives left, from equipment and the revive skill.
-  Callback<int()> revivalCount;
-  /// Brings the destroyed vehicle back.
-  Action revival;
   /// A magnet pickup's effect, for the developer tools.
   Action getMagnetic;
-  Action toggleImortal;
-  Action toggleKillZone;
   /// One experience orb of that value at a point of the world.
   Callback<void(Vec2 position, int value)> spawnExp;
   /// Fills a result screen's cell with a dropped item, as the equipment screens show one.

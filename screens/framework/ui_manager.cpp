@@ -90,7 +90,7 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
-  Constant::Sources().developerMode = [] { return Instance && Instance->tester; };
+  Constant::Sources().developerMode = [] { return Instance ? Instance->tester : Application::IsDeveloper(); };
   RunHooks& run = RunHooks::Get();
   run.showSkillChoice = [] {
     if (Instance != nullptr) Instance->ShowPopupSelectSkill();

@@ -16,8 +16,9 @@ const Registered<UIPauseSkillContent> kUIPauseSkillContent;
 
 void UIPauseSkillContent::Describe(Fields& fields) {
   fields("SlotType", SlotType);
-  fields("listSlot", listSlot).That(std::cmp_greater_equal(listSlot.size(), Constant::MAX_SKILL_STLOT),
-                                    "must hold a slot for every skill that can be held");
+  fields("listSlot", listSlot)
+      .That(std::cmp_greater_equal(listSlot.size(), Constant::MAX_SKILL_STLOT),
+            "must hold a slot for every skill that can be held");
 }
 
 void UIPauseSkillContent::InitUI() {
