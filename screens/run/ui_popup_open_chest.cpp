@@ -18,6 +18,7 @@
 #include "screens/framework/advert.h"
 #include "screens/run/skill_slot_item.h"
 #include "screens/run/ui_chest.h"
+#include "screens/run/ui_select_skill.h"
 
 namespace orvell {
 namespace {
@@ -26,13 +27,6 @@ const Registered<UIPopupOpenChest> kUIPopupOpenChest;
 
 /// The open button's words for a tier's results, and the upgrade button's for the tier above.
 std::string YieldText(int results) { return Helper::GetTranslation(fmt::format("lb_get_{}_skill", results)); }
-
-void PlayReceiveEffect() {
-  const Template<PoolingObject> effect = ObjectPooler::Instance->fxReviceSkill;
-  if (!effect) return;
-  SceneObject& vehicle = Player::Instance->Object();
-  Helper::SpawnEffect(effect, vehicle.Position(), &vehicle, 1);
-}
 
 }  // namespace
 
@@ -72,12 +66,7 @@ void UIPopupOpenChest::OnDisable() {
 bool UIPopupOpenChest::CanBack() const { return !isClosing && buttonClose->IsActive(); }
 
 void UIPopupOpenChest::Show() {
-  // A second chest while one is on show opens after it.
-  if (Object().IsActiveInScene()) {
-    ++waiting;
-    return;
-  }
-  UIBase::Show();
+  if (!waiting.Defer()) UIBase::Show();
 }
 
 TypeChest UIPopupOpenChest::RollTier() {
@@ -189,29 +178,12 @@ Routine UIPopupOpenChest::IEShowResults() {
 
 void UIPopupOpenChest::TakeSkill() {
   if (std::exchange(takeSkill, true)) return;
-  GameplayManager& run = *GameplayManager::Instance;
-  for (const UpgradeResult& result : dicSkill) {
-    if (result.key == Constant::COIN_CHEST) {
-      run.ReviceItem(EItemInGame::Big_Coin, 0);
-    } else if (result.key == Constant::HP_CHEST) {
-      run.ReviceItem(EItemInGame::Heal, 0);
-    } else {
-      SkillController::Instance->AddSkillByString(result.key);
-    }
-  }
+  for (const UpgradeResult& result : dicSkill) UISelectSkill::Grant(result.key);
 }
 
 void UIPopupOpenChest::AfterHideAction() {
-  PlayReceiveEffect();
-  if (waiting == 0) return;
-  if (GameplayManager::Instance->State() == GameState::MainUi) {
-    waiting = 0;  // The run has ended: what waited goes with it.
-    return;
-  }
-  afterClose.After(Wait::EndOfFrame(), [this] {
-    --waiting;
-    Show();
-  });
+  UISelectSkill::PlayReceiveEffect();
+  waiting.OpenNext();
 }
 
 }  // namespace orvell

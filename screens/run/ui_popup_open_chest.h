@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/time/disposables.h"
 #include "foundation/records/enumerations.h"
 #include "gameplay/skills/upgrade_result.h"
 #include "screens/framework/ui_base.h"
+#include "screens/run/waiting_showings.h"
 
 namespace orvell {
 
@@ -49,7 +49,7 @@ class UIPopupOpenChest : public UIBase {
   TypeChest CurrentChestType() const { return currentChestType; }
   const std::vector<UpgradeResult>& Results() const { return dicSkill; }
   UIChest* CurrentChest() const { return currentChest; }
-  int Waiting() const { return waiting; }
+  int Waiting() const { return waiting.Count(); }
 
   Handle<SceneObject> chestUI;
   Template<UIChest> WoodenChest;
@@ -79,8 +79,7 @@ class UIPopupOpenChest : public UIBase {
   std::vector<UpgradeResult> dicSkill;
   bool takeSkill = false;
   Handle<UIChest> currentChest;
-  int waiting = 0;
-  Disposables afterClose{*this};
+  WaitingShowings waiting{*this};
 };
 
 }  // namespace orvell

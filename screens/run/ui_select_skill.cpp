@@ -25,14 +25,6 @@ const Registered<UISelectSkill> kUISelectSkill;
 
 SkillController& Skills() { return *SkillController::Instance; }
 
-/// The vehicle takes what it was given with a burst at its feet.
-void PlayReceiveEffect() {
-  const Template<PoolingObject> effect = ObjectPooler::Instance->fxReviceSkill;
-  if (!effect) return;
-  SceneObject& vehicle = Player::Instance->Object();
-  Helper::SpawnEffect(effect, vehicle.Position(), &vehicle, 1);
-}
-
 }  // namespace
 
 void ShuffleSkills(std::vector<std::string>& keys) {
@@ -40,6 +32,24 @@ void ShuffleSkills(std::vector<std::string>& keys) {
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
     const auto other = static_cast<std::size_t>(Random::Range(0, static_cast<int>(keys.size())));
     std::swap(keys[i], keys[other]);
+  }
+}
+
+void UISelectSkill::PlayReceiveEffect() {
+  const Template<PoolingObject> effect = ObjectPooler::Instance->fxReviceSkill;
+  if (!effect) return;
+  SceneObject& vehicle = Player::Instance->Object();
+  Helper::SpawnEffect(effect, vehicle.Position(), &vehicle, 1);
+}
+
+void UISelectSkill::Grant(const std::string& key) {
+  GameplayManager& run = *GameplayManager::Instance;
+  if (key == Constant::COIN_CHEST) {
+    run.ReviceItem(EItemInGame::Big_Coin, 0);
+  } else if (key == Constant::HP_CHEST) {
+    run.ReviceItem(EItemInGame::Heal, 0);
+  } else {
+    Skills().AddSkillByString(key);
   }
 }
 
@@ -59,12 +69,7 @@ void UISelectSkill::OnCreate() {
 }
 
 void UISelectSkill::Show() {
-  // Opened again over itself it would wipe the cards on offer: this one waits its turn.
-  if (Object().IsActiveInScene()) {
-    ++waiting;
-    return;
-  }
-  UIBase::Show();
+  if (!waiting.Defer()) UIBase::Show();
 }
 
 void UISelectSkill::InitUI() {
@@ -181,27 +186,10 @@ void UISelectSkill::AfterHideAction() {
   PlayReceiveEffect();
   // Closed without a pick, it grants nothing.
   if (Selected && !currentCode.empty()) {
-    const std::string picked = std::exchange(currentCode, {});
     Selected = false;
-    GameplayManager& run = *GameplayManager::Instance;
-    if (picked == Constant::COIN_CHEST) {
-      run.ReviceItem(EItemInGame::Big_Coin, 0);
-    } else if (picked == Constant::HP_CHEST) {
-      run.ReviceItem(EItemInGame::Heal, 0);
-    } else {
-      Skills().AddSkillByString(picked);
-    }
+    Grant(std::exchange(currentCode, {}));
   }
-  if (waiting == 0) return;
-  if (GameplayManager::Instance->State() == GameState::MainUi) {
-    waiting = 0;  // The run has ended: what waited goes with it.
-    return;
-  }
-  // Once the close has put the screen away, at the end of this frame.
-  afterClose.After(Wait::EndOfFrame(), [this] {
-    --waiting;
-    Show();
-  });
+  waiting.OpenNext();
 }
 
 }  // namespace orvell

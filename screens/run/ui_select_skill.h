@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/time/disposables.h"
 #include "screens/framework/ui_base.h"
+#include "screens/run/waiting_showings.h"
 
 namespace orvell {
 
@@ -36,7 +36,11 @@ class UISelectSkill : public UIBase {
   void SelectSkill(SkillSlotItem& item);
 
   /// Showings asked for while the screen was up.
-  int Waiting() const { return waiting; }
+  int Waiting() const { return waiting.Count(); }
+  /// A card's key: a skill, or the big coin or the repair.
+  static void Grant(const std::string& key);
+  /// The vehicle takes what it was given with a burst at its feet.
+  static void PlayReceiveEffect();
 
   std::vector<Handle<SkillSlotItem>> slotItems;
   Handle<CurrentSkillBar> skillBar;
@@ -48,8 +52,7 @@ class UISelectSkill : public UIBase {
   bool IsScripted() const;
   void ShowCards(const std::vector<std::string>& keys, bool reroll);
 
-  int waiting = 0;
-  Disposables afterClose{*this};
+  WaitingShowings waiting{*this};
 };
 
 /// Every key moves once, to a place drawn over the whole list.

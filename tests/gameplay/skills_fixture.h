@@ -140,6 +140,19 @@ TestSkills:
     for (int i = 0; i < count; ++i) Skills().AddSkillByString(key);
   }
 
+  /// Six weapons and six passives at their highest levels, no two of which evolve together.
+  static void HoldEverythingAtItsMaximum() {
+    Grant("Machine_Gun", 4);
+    for (const char* weapon :
+         {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support", "Molotov_Support"}) {
+      Grant(weapon, 5);
+    }
+    for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
+                                "Move_Speed_Increase", "Crit_Incease"}) {
+      Grant(passive, 5);
+    }
+  }
+
   static ActiveSkill& Weapon(EActiveSkill weapon) { return *Skills().activeSkillDict.at(weapon); }
 
   /// Counts the emits of an event from now on.

@@ -28,19 +28,6 @@ class UISelectSkillTest : public ChoiceFixture {
   }
 
   bool RerollShown() const { return choice->rerollButton->IsActive(); }
-
-  /// Six weapons and six passives at their highest levels, no two of which evolve together: nothing is left to offer.
-  static void HoldEverythingAtItsMaximum() {
-    Grant("Machine_Gun", 4);
-    for (const char* weapon :
-         {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support", "Molotov_Support"}) {
-      Grant(weapon, 5);
-    }
-    for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
-                                "Move_Speed_Increase", "Crit_Incease"}) {
-      Grant(passive, 5);
-    }
-  }
 };
 
 TEST_F(UISelectSkillTest, ALevelUpShowsThreeDifferentOffersNamedAndStarredAtTheLevelThatThePickGrants) {
