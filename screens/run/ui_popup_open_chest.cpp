@@ -54,10 +54,6 @@ void UIPopupOpenChest::Check(Checks& checks) const {
   checks.That(scaleDuration > 0, "scaleDuration must be above 0");
 }
 
-void UIPopupOpenChest::OnCreate() {
-  for (const Handle<SkillSlotItem>& card : skillSlotItems) card->isChestItem = true;
-}
-
 void UIPopupOpenChest::OnDisable() {
   UIBase::OnDisable();
   DestroyChest();

@@ -27,7 +27,6 @@ class UIPopupOpenChest : public UIBase {
 
   void Describe(Fields& fields) override;
   void Check(Checks& checks) const override;
-  void OnCreate() override;
   void OnDisable() override;
 
   /// Only after the results.

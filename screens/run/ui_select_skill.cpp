@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/animation/tween.h"
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/scene/events.h"
@@ -28,7 +27,6 @@ SkillController& Skills() { return *SkillController::Instance; }
 }  // namespace
 
 void ShuffleSkills(std::vector<std::string>& keys) {
-  if (keys.size() < 2) return;
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
     const auto other = static_cast<std::size_t>(Random::Range(0, static_cast<int>(keys.size())));
     std::swap(keys[i], keys[other]);
@@ -62,10 +60,6 @@ void UISelectSkill::Describe(Fields& fields) {
 
 void UISelectSkill::Check(Checks& checks) const {
   checks.That(std::cmp_greater_equal(slotItems.size(), kCards), "slotItems must hold three cards");
-}
-
-void UISelectSkill::OnCreate() {
-  for (const Handle<SkillSlotItem>& card : slotItems) card->uiSelectSkill = Handle<UISelectSkill>(this);
 }
 
 void UISelectSkill::Show() {

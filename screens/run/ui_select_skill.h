@@ -22,7 +22,6 @@ class UISelectSkill : public UIBase {
 
   void Describe(Fields& fields) override;
   void Check(Checks& checks) const override;
-  void OnCreate() override;
 
   /// Waits for the showing that is up, if any.
   void Show() override;

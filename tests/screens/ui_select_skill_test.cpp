@@ -89,6 +89,7 @@ TEST_F(UISelectSkillTest, APickIsGrantedOnceWhenTheScreenHasClosedAndAClosingWit
   const std::string picked = choice->slotItems[1]->CurrentCode();
   const int before = Level(picked);
   TapCard(1);
+  Picture("skill_choice_picked");
   EXPECT_EQ(Level(picked), before) << "granted before the close";
   EXPECT_TRUE(choice->slotItems[0]->IsClicked());
   choice->slotItems[1]->OnClick();  // A second tap while it closes.
@@ -273,6 +274,8 @@ TEST_F(UISelectSkillTest, InTheTutorialTheChoiceTellsTheLevelsAndTheFirstEvoluti
   Manager().currentLevel = 2;
   OpenChoice();
   EXPECT_EQ(second, 1);
+  RunFor(1.1);
+  Picture("skill_choice_evolution");
   EXPECT_THAT(Cards(), Contains("Machine_Gun_Evole"));
   EXPECT_EQ(evolution, 1);
 }
