@@ -101,27 +101,9 @@ Screens:
     }
   }
 
-  void StartChoice(const std::string& name = "choice", const std::function<void(std::string&)>& edit = {}) {
-    static std::map<std::string, std::shared_ptr<const Content>> read;
-    std::shared_ptr<const Content>& shared = read[name];
-    if (!shared) {
-      Content::Files files = Files(edit);
-      for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-        if (path.starts_with("screens/")) files[path] = text;
-      }
-      files["templates/choice_test.yaml"] = std::string(kScreens);
-      shared = std::make_shared<const Content>(files, assetFolder);
-    }
-    engine.reset();
-    content = shared;
-    engine.emplace(EngineSetup{.content = content, .seed = 1});
-    for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites"}) Spawn(manager);
-    ObjectPooler::Instance->Init();
-    Spawn("Game");
+  void StartChoice() {
+    StartRun("choice", {}, std::string(kScreens));
     Spawn("Run");
-    EquipmentController::Instance->Init();
-    Player::Instance->Init();
-    Skills().GameInit();
     ads = Spawn("TestServices").Get<HeldAds>();
     SceneObject& screens = Spawn("Screens");
     stick = screens.Find("Ground")->Get<HeldStick>();
