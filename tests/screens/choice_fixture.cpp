@@ -4,7 +4,6 @@ namespace orvell {
 namespace {
 
 const Registered<HeldAds> kHeldAds;
-const Registered<HeldStick> kHeldStick;
 
 }  // namespace
 }  // namespace orvell

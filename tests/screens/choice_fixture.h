@@ -11,6 +11,7 @@
 #include "engine/platform/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
+#include "gameplay/input/joy_stick.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/run/skill_slot_item.h"
@@ -57,28 +58,17 @@ class HeldAds : public IAds {
   std::vector<Request> interstitials;
 };
 
-/// What a finger held on the ground hears, as the joystick does.
-class HeldStick : public Component, public ui::PointerListener {
- public:
-  bool OnPointerDown(const ui::Pointer& /*pointer*/) override {
-    held = true;
-    return true;
-  }
-  void OnPointerUp(const ui::Pointer& /*pointer*/) override { held = false; }
-
-  bool held = false;
-};
-
 /// The vehicle with its skills in a run, the run's manager and its drop tables, an advert provider that the test
-/// drives, and the skill choice and boss chest over a stick that takes the fingers on the ground. With
-/// `ORVELL_PICTURES` set to a folder, `Picture` keeps the frame there.
+/// drives, and the skill choice and boss chest over the joystick. With `ORVELL_PICTURES` set to a folder, `Picture`
+/// keeps the frame there.
 class ChoiceFixture : public SkillsFixture {
  protected:
   static constexpr std::string_view kScreens = R"(
 Run:
   children:
     Manager: {GameplayManager: {}}
-    Data: {DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade}}
+    Data:
+      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade}
 TestServices:
   SDKKVManager: {}
   AdsManager: {}
@@ -88,7 +78,8 @@ TestServices:
 Screens:
   Canvas: {sortingLayer: UI}
   children:
-    Ground: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}, Image: {sprite: ui/kit/plain, color: 7a6a4a}, HeldStick: {}}
+    Ground: {extends: FullScreen, Image: {sprite: ui/kit/plain, color: 7a6a4a, raycastTarget: false}}
+    Stick: {extends: Joystick}
     SkillChoice: {extends: SkillChoiceScreen}
     BossChest: {extends: BossChestScreen}
 )";
@@ -106,7 +97,12 @@ Screens:
     Spawn("Run");
     ads = Spawn("TestServices").Get<HeldAds>();
     SceneObject& screens = Spawn("Screens");
-    stick = screens.Find("Ground")->Get<HeldStick>();
+    JoyStick::Sources().isGameplay = [] { return true; };
+    touching = false;
+    JoyStick::On_JoyTouchStart().Add(*screens.Find("Stick")->Get<JoyStick>(),
+                                     [this](const JoyData&) { touching = true; });
+    JoyStick::On_JoyTouchEnd().Add(*screens.Find("Stick")->Get<JoyStick>(),
+                                   [this](const JoyData&) { touching = false; });
     choice = screens.Find("SkillChoice")->Get<UISelectSkill>();
     chest = screens.Find("BossChest")->Get<UIPopupOpenChest>();
     luck = 0;
@@ -163,7 +159,8 @@ Screens:
 
   static inline float luck = 0;
   HeldAds* ads = nullptr;
-  HeldStick* stick = nullptr;
+  /// The joystick is between the start and the end of a touch.
+  bool touching = false;
   UISelectSkill* choice = nullptr;
   UIPopupOpenChest* chest = nullptr;
   std::filesystem::path pictures;

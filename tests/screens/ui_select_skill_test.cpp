@@ -227,7 +227,7 @@ TEST_F(UISelectSkillTest, WithNothingLeftToOfferABigCoinAndARepairAreOfferedAndG
   EXPECT_EQ(Manager().CurrentCoinCount(), before + value);
 }
 
-TEST_F(UISelectSkillTest, AFingerDownWhenTheChoiceOpensPicksNoCardAndLetsGoOfTheStick) {
+TEST_F(UISelectSkillTest, AFingerDownWhenTheChoiceOpensPicksNoCardAndLetsGoOfTheJoystick) {
   OpenChoice();
   const ui::Button& middle = *choice->slotItems[1]->button;
   Vec2 at{};
@@ -240,13 +240,13 @@ TEST_F(UISelectSkillTest, AFingerDownWhenTheChoiceOpensPicksNoCardAndLetsGoOfThe
   // Held on the ground where a card will be, while the level-up opens the choice over it.
   Input::Current().Press(0, at);
   RunFor(1.0 / 60);
-  ASSERT_TRUE(stick->held);
+  ASSERT_TRUE(touching);
   OpenChoice();
   Input::Current().Move(0, at + Vec2(0, 4));
   RunFor(1.0 / 60);
   Input::Current().Release(0, at);
   RunFor(0.4);
-  EXPECT_FALSE(stick->held) << "the stick is stuck";
+  EXPECT_FALSE(touching) << "the joystick is stuck";
   EXPECT_FALSE(choice->Selected);
   EXPECT_TRUE(choice->IsOpen());
 }
