@@ -20,7 +20,7 @@ float Progress() { return GameplayManager::Instance->CurrentTimeEvaluate(); }
 
 void EnemyInLevel::Describe(Fields& fields) {
   fields("enemy", enemy);
-  fields("curvePriority", curvePriority);
+  fields("curvePriority", curvePriority).Required();
 }
 
 float EnemyInLevel::GetPriority() const { return curvePriority.Evaluate(Progress()); }
@@ -30,7 +30,7 @@ void MapSpawner::Describe(Fields& fields) {
   fields("chestDropInterval", chestDropInterval).Positive();
   fields("enemyInLevels", enemyInLevels).NotEmpty();
   fields("MaxEnemyInSec", MaxEnemyInSec).Positive();
-  fields("spawnIntervalCurve", spawnIntervalCurve);
+  fields("spawnIntervalCurve", spawnIntervalCurve).Required();
   fields("startMaxEnemyInMap", startMaxEnemyInMap).NotNegative();
   fields("endMaxEnemyInMap", endMaxEnemyInMap).NotNegative();
   fields("zoneEndTimeMultiple", zoneEndTimeMultiple).Positive();

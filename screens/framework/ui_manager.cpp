@@ -235,7 +235,7 @@ void UIManager::CheckBackKey() {
   UIBase* top = currentGameUI.back();
   if (top != nullptr && top->IsActiveBackButton && top->CanBack()) {
     DebugCustom::Log("back key closes", top->Object().name);
-    top->Hide();
+    top->OnBackKey();
   }
 }
 

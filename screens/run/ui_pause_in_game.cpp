@@ -71,6 +71,14 @@ void UIPauseInGame::GoHomeClicked() {
 }
 void UIPauseInGame::OnReturnClicked() { popupConfirmAnim->Replay(closeAnim); }
 
+void UIPauseInGame::OnBackKey() {
+  if (popupConfirmAnim->Object().IsActive()) {
+    if (popupConfirmAnim->CurrentState() != closeAnim) OnReturnClicked();
+    return;
+  }
+  Hide();
+}
+
 void UIPauseInGame::OnQuitClicked() {
   giveUp = true;
   Hide();

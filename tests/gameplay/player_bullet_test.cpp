@@ -11,7 +11,7 @@ class PlayerBulletTest : public SkillsFixture {
   void SetUp() override { StartRun(); }
 
   TestEnemy& EnemyAt(Vec2 position) {
-    SceneObject& enemy = Spawn("Target");
+    SceneObject& enemy = Spawn("Enemy");
     enemy.SetPosition(position);
     return *enemy.Get<TestEnemy>();
   }

@@ -65,7 +65,7 @@ Game:
       children:
         playerBody: {}
     Skills: {extends: TestSkills}
-Target:
+Enemy:
   layer: Enemy
   TestEnemy: {}
   CircleCollider: {radius: 0.3}

@@ -13,7 +13,6 @@
 #include "engine/ui/pointer_router.h"
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "screens/framework/screen_hooks.h"
 #include "screens/run/skill_slot_item.h"
 #include "screens/run/ui_popup_open_chest.h"
 #include "screens/run/ui_select_skill.h"
@@ -107,11 +106,6 @@ Screens:
     chest = screens.Find("BossChest")->Get<UIPopupOpenChest>();
     luck = 0;
     Helper::Sources().luck = [] { return luck; };
-    // The held skills' strip reads the inventory as the game wires it.
-    ScreenHooks& hooks = Hooks();
-    hooks.activeSkillList = [] { return Skills().activeSkillList; };
-    hooks.passiveSkillList = [] { return Skills().passiveSkillList; };
-    hooks.skillSprite = [](const std::string& key) { return Skills().GetSkillSprite(key); };
     // Past the scripted first levels, unless a test goes back to them.
     Manager().currentLevel = UISelectSkill::kScriptedLevels + 1;
   }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/events.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
+#include "gameplay/skills/skill_controller.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/run/ui_die.h"
 #include "screens/run/ui_in_game.h"
@@ -126,6 +128,23 @@ TEST_F(RunScreensTest, ResumingFromThePauseOpensNothingAndLetsTheRunPlay) {
   EXPECT_FALSE(Lose().Object().IsActive());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Game().State(), GameState::Gameplay);
+}
+
+TEST_F(RunScreensTest, TheBackKeyClosesTheGiveUpQuestionBeforeThePause) {
+  Screens().PauseGame();
+  Run(0.3);
+  Tap(*Pause().buttonHome);
+  Run(0.3);
+  Input::Current().SetBackHeld(true);
+  Frames();
+  Input::Current().SetBackHeld(false);
+  Run(0.3);
+  EXPECT_FALSE(Pause().popupConfirmAnim->Object().IsActive());
+  EXPECT_TRUE(Pause().IsOpen());
+  HoldBack(0.1);
+  Run(0.3);
+  EXPECT_FALSE(Pause().Object().IsActive());
+  EXPECT_FALSE(Lose().Object().IsActive());
 }
 
 TEST_F(RunScreensTest, ThePauseShowsEachSettingThatIsOff) {
@@ -383,11 +402,11 @@ class HudExtrasTest : public RunScreensTest {
 };
 
 TEST_F(HudExtrasTest, ThePauseShowsEachHeldSkillsLevelsAndNothingInAnEmptySlot) {
-  Hooks().activeSkillList = [] { return std::vector<std::string>{"Machine_Gun", "Machine_Gun_Evole"}; };
-  Hooks().passiveSkillList = [] { return std::vector<std::string>{}; };
-  Hooks().isEvoleSkill = [](const std::string& key) { return key.ends_with("_Evole"); };
-  Hooks().maxLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 5; };
-  Hooks().currentLevel = [](const std::string& key) { return key.ends_with("_Evole") ? 1 : 3; };
+  SkillController& skills = *SkillController::Instance;
+  skills.activeSkillList = {"Machine_Gun", "Machine_Gun_Evole"};
+  skills.passiveSkillList.clear();
+  skills.dicStringCurrentSkill["Machine_Gun"] = 3;
+  skills.dicStringCurrentSkill["Machine_Gun_Evole"] = 1;
   Screens().PauseGame();
   Run(0.3);
   const auto slot = [](std::string_view row, int index) -> UIPauseSkillSlot& {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,7 +9,6 @@
 #include <string>
 
 #include "engine/content/content.h"
-#include "engine/core/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -38,24 +34,20 @@ class ScreensFixture : public ProfileFixture {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  /// Run control and the services, beside the profile's managers.
+  /// Run control, beside the profile's managers (`kTemplates`).
   static constexpr std::string_view kRun = R"(
 Run: {GameplayManager: {}, TimerSystem: {}}
-Services:
-  SDKKVManager: {IsTestNoAds: false}
-  AdsManager: {TypeAdsUse: [Inter, Banner, Reward]}
-  ISMediationController: {TypeAdsUse: [Inter, Banner, Reward]}
-  FirebaseManager: {}
-  AppFlyerManager: {isDebug: false, getConversionData: true}
-  AppOpenAdManager: {_defaultActiveAOA: false}
 )";
 
+  /// The shipped content without its scenes, which would spawn what the tests spawn by name.
   static Content::Files Files(const std::string& more) {
-    Content::Files files = Data();
+    Content::Files files;
     for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("screens/") || path.starts_with("templates/managers/")) files[path] = text;
+      if (!path.starts_with("scenes/")) files[path] = std::move(text);
     }
-    files["templates/screens_test.yaml"] = std::string(kRun) + more;
+    std::string& settings = files.at("settings.yaml");
+    settings = settings.substr(0, settings.find("\nscenes:")) + "\nscenes: []\n";
+    files["templates/screens_test.yaml"] = std::string(kTemplates) + std::string(kRun) + more;
     return files;
   }
 
@@ -74,12 +66,13 @@ Services:
   void StartScreens(const std::string& more = "") {
     static std::map<std::string, std::shared_ptr<const Content>> read;
     std::shared_ptr<const Content>& shared = read[more];
-    if (!shared) shared = ContentOf(std::string(kTemplates), Files(more), assetFolder);  // The profile's and ours.
+    if (!shared) shared = std::make_shared<const Content>(Files(more), assetFolder);
     engine.reset();
     content = shared;
     engine.emplace(EngineSetup{.content = content, .dataFolder = dataFolder, .seed = 1});
     InstallLocalServices();
-    for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Services", "Game", "Run", "ScreenManager"}) {
+    for (const char* manager :
+         {"Pool", "Sound", "CameraRig", "Sprites", "Services", "Game", "Run", "Skills", "ScreenManager"}) {
       Spawn(manager);
     }
     EquipmentController::Instance->Init();
