@@ -67,7 +67,7 @@ Run:
   children:
     Manager: {GameplayManager: {}}
     Data:
-      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade}
+      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade, dataEffect: effects}
 TestServices:
   SDKKVManager: {}
   AdsManager: {}
