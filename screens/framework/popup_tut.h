@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/callback.h"
+#include "screens/framework/ui_base.h"
+
+namespace orvell {
+
+namespace ui {
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+
+/// The tutorial's overlay: a bubble of text, a dark backdrop if the step wants one, a pointing hand, and the one
+/// button that the step is about, lifted above the backdrop so that only it takes the tap.
+class PopupTut : public UIBase {
+ public:
+  void Describe(Fields& fields) override;
+  void InitUI() override {}
+  void AfterHideAction() override;
+
+  /// Fills the overlay for one step, right after `Show`. With `_overrideAnchor` the bubble goes onto
+  /// `_targetAnchor`, or without one to `anchorPosition`.
+  void InitTut(const std::string& textTut, bool _showBlack, bool _overrideAnchor, SceneObject* _targetAnchor,
+               Vec2 anchorPosition, ui::Button* interActiveButton, bool activeHand, bool _hideOnClick);
+  /// Moves the bubble onto something in the scene.
+  void SetHighlight(SceneObject& target);
+  /// The overlay's full-screen button.
+  void OnClick();
+  void Test() {}
+
+  Handle<ui::Text> textTutorial;
+  Handle<SceneObject> handPoint;
+  Handle<ui::RectTransform> rectTut;
+  Handle<ui::RectTransform> childRect;
+  Handle<ui::Image> Black;
+  Handle<Animator> animZoom;
+  Handle<ui::Button> currentButton;
+  bool hideOnClick = false;
+  /// The tutorial's handler of the step.
+  Action OnClicked;
+
+ private:
+  /// What lifts `currentButton`, when the overlay put it there.
+  Handle<ui::Canvas> lift;
+};
+
+}  // namespace orvell
