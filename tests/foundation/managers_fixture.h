@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "foundation/pooling/object_pooler.h"
@@ -9,25 +13,35 @@
 namespace orvell {
 
 /// An engine with the game's own managers as the content makes them (the pool, the sounds, the camera rig and the
-/// sprites), beside templates of the test's own, on the sprites and sounds that the build made.
+/// sprites) and the effects that the pool names, beside templates of the test's own, on the sprites and sounds that the
+/// build made.
 class ManagersFixture : public EngineFixture {
  protected:
   ManagersFixture() { assetFolder = ORVELL_ASSET_DIR; }
 
-  static Content::Files Managers() {
+  /// With the shipped files under each of `more` too.
+  static Content::Files Managers(const std::vector<std::string>& more = {}) {
+    Content::Files shipped = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     Content::Files files;
-    for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
-      if (path.starts_with("templates/managers/")) files[path] = text;
+    for (auto& [path, text] : shipped) {
+      // The pool names the effects and the floating number.
+      const bool wanted =
+          path.starts_with("templates/managers/") || path.starts_with("templates/effects/") ||
+          std::ranges::any_of(more, [&path](const std::string& start) { return path.starts_with(start); });
+      if (wanted) files[path] = text;
     }
+    // The game's layers, with none of its scenes.
+    files["settings.yaml"] =
+        std::regex_replace(shipped.at("settings.yaml"), std::regex("^scenes:.*$", std::regex::multiline), "scenes: []");
     return files;
   }
 
   /// Starts an engine with the managers made, and the pool ready. The content is read once for each set of
-  /// templates, as reading the atlases takes a while.
-  void StartManagers(const std::string& templates = "") {
-    static std::map<std::string, std::shared_ptr<const Content>> read;
-    std::shared_ptr<const Content>& shared = read[templates];
-    if (!shared) shared = ContentOf(templates, Managers(), assetFolder);
+  /// templates, as reading the atlases takes a while. `more` names shipped folders or files to read as well.
+  void StartManagers(const std::string& templates = "", const std::vector<std::string>& more = {}) {
+    static std::map<std::pair<std::string, std::vector<std::string>>, std::shared_ptr<const Content>> read;
+    std::shared_ptr<const Content>& shared = read[{templates, more}];
+    if (!shared) shared = ContentOf(templates, Managers(more), assetFolder);
     engine.reset();
     content = shared;
     engine.emplace(EngineSetup{.content = content, .seed = 1});

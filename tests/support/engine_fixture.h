@@ -14,14 +14,17 @@ namespace orvell {
 /// An engine with a few templates of the test's own.
 class EngineFixture : public testing::Test {
  protected:
-  /// `assets` holds the atlases that sprite fields name; none when empty.
+  /// `assets` holds the atlases that sprite fields name; none when empty. Settings of the test's own in `more` stand
+  /// in for the few layers given here.
   static std::shared_ptr<const Content> ContentOf(const std::string& templates, Content::Files more = {},
                                                   const std::filesystem::path& assets = {}) {
-    more["settings.yaml"] =
-        "sortingLayers: [BackGround, Default, Object, UI]\n"
-        "contactLayers: {Default: [], Player: [Enemy], Enemy: [PlayerBullet], PlayerBullet: []}\n"
-        "scenes: " +
-        std::string(more.contains("scenes/all.yaml") ? "[First, Second]" : "[]");
+    if (!more.contains("settings.yaml")) {
+      more["settings.yaml"] =
+          "sortingLayers: [BackGround, Default, Object, UI]\n"
+          "contactLayers: {Default: [], Player: [Enemy], Enemy: [PlayerBullet], PlayerBullet: []}\n"
+          "scenes: " +
+          std::string(more.contains("scenes/all.yaml") ? "[First, Second]" : "[]");
+    }
     more["templates/test.yaml"] = templates;
     return std::make_shared<const Content>(more, assets);
   }

@@ -1,0 +1,58 @@
+#include "gameplay/map/map_controller.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/engine_local.h"
+#include "engine/scene/events.h"
+#include "foundation/constant.h"
+#include "gameplay/map/map_looper.h"
+
+namespace orvell {
+namespace {
+
+const Registered<MapController> kMapController;
+
+bool Asks(const Callback<bool()>& question) { return question && question(); }
+
+}  // namespace
+
+MapSources& MapController::Sources() { return EngineLocal<MapSources>(); }
+
+void MapController::Describe(Fields& fields) {
+  fields("zoneData", zoneData);
+  fields("mapLooper", mapLooper);
+}
+
+void MapController::OnStart() {
+  if (!initialised) Init();
+}
+
+void MapController::OnDisable() {
+  Events::StopListening(Constant::TIMER_UPDATE_EVENT, *this);
+  Events::StopListening(Constant::ON_CHANGE_ZONE, *this);
+}
+
+void MapController::Init() {
+  initialised = true;
+  OnChangeZone();
+  Events::StopListening(Constant::TIMER_UPDATE_EVENT, *this);
+  Events::StopListening(Constant::ON_CHANGE_ZONE, *this);
+  mapLooper->InitMap();
+  Events::Listen(Constant::TIMER_UPDATE_EVENT, *this, [this] { OnUpdate(); });
+  Events::Listen(Constant::ON_CHANGE_ZONE, *this, [this] { OnChangeZone(); });
+}
+
+void MapController::OnChangeZone() { currentConfig = zoneData->GetZoneConfig(CurrentMap()); }
+
+void MapController::LoadMap() { mapLooper->InitMap(); }
+
+void MapController::OnUpdate() {
+  // In a run the view moves only while the vehicle is steered.
+  if (!Asks(Sources().gameplay) || Asks(Sources().touching)) mapLooper->CheckEdge();
+}
+
+int MapController::CurrentMap() const {
+  const Callback<int()>& read = Sources().currentMap;
+  return read ? read() : 1;
+}
+
+}  // namespace orvell
