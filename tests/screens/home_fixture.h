@@ -1,0 +1,203 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/content/content.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/events.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/text.h"
+#include "foundation/constant.h"
+#include "foundation/equipment_controller.h"
+#include "foundation/player.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/run/gameplay_manager.h"
+#include "screens/home/ui_home.h"
+#include "screens/home/ui_home_setting.h"
+#include "screens/home/ui_popup_endless.h"
+#include "screens/home/ui_popup_more_games.h"
+#include "services/firebase_manager.h"
+#include "services/platform_services.h"
+#include "services/sdk_kv_manager.h"
+#include "services/standins/local_analytics.h"
+#include "services/standins/local_remote_config.h"
+#include "services/standins/local_services.h"
+
+namespace orvell {
+
+/// The home screen and its popups as the game ships them, over the managers of the profile, run control, the zone
+/// map and the services' local stand-ins, in a data folder of the test's own.
+class HomeFixture : public testing::Test {
+ protected:
+  static constexpr std::string_view kScene = R"(
+HomeTest:
+  children:
+    Services: {extends: Services}
+    Pool: {extends: Pool}
+    Camera: {extends: CameraRig, Camera: {halfHeight: 2.1}, FollowCamera: {lensSize: 2.1}}
+    Map: {extends: ZoneMap}
+    Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
+    Vehicle:
+      Player: {}
+      CarController: {dataVehicle: vehicles}
+      children:
+        playerBody: {}
+    Run: {GameplayManager: {}}
+    Home: {extends: HomeScreen}
+    HomeSetting: {extends: HomeSetting}
+    PopupEndless: {extends: PopupEndless}
+    PopupMoreGames: {extends: PopupMoreGames}
+TestVisual: {CarVisualize: {}})";
+
+  void SetUp() override {
+    folder =
+        std::filesystem::temp_directory_path() /
+        fmt::format("orvell-home-{}-{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+
+  void TearDown() override {
+    engine.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
+
+  /// The shipped content with the test's scene; read once, as reading the atlases takes a while.
+  static std::shared_ptr<const Content> GameContent() {
+    static std::shared_ptr<const Content> read = [] {
+      Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
+      std::string& vehicles = files.at("data/vehicles.yaml");
+      vehicles += "\nCarVisualizeDict: {";
+      for (const EVehicleType type : EnumValues<EVehicleType>())
+        vehicles += fmt::format("{}: TestVisual, ", EnumName(type));
+      vehicles += "}\n";
+      files["templates/home_test.yaml"] = std::string(kScene);
+      return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
+    }();
+    return read;
+  }
+
+  /// A launch: the managers made and started in the game's order, the zone map on the profile's zone. The home
+  /// screen is not shown yet.
+  void Launch() {
+    engine.reset();
+    engine.emplace(EngineSetup{.content = GameContent(), .dataFolder = folder, .seed = 1, .utc = kNoon});
+    InstallLocalServices();
+    MapController::Sources().currentMap = [] { return Player::Instance->CurrentMap(); };
+    Instantiate(*GameContent()->FindTemplate("HomeTest"));
+    EquipmentController::Instance->Init();
+    Player::Instance->Init();
+    Frame();
+  }
+
+  /// The home screen shown and opened.
+  void ShowHome() {
+    Home().Show();
+    Run(0.3);
+  }
+
+  /// A later launch, which asks no consent, with the home screen open and its splash gone.
+  void LaunchHome() {
+    Launch();
+    Application::Encrypted().SetBool(Constant::GDPR_SHOWED, true);
+    ShowHome();
+    Run(UiHome::kSplashSeconds);
+  }
+
+  void Frame() { engine->Frame(1.0 / 60); }
+  /// The clock's tick of a second.
+  void Tick() {
+    Events::Emit(Constant::TIMER_TICK_EVENT);
+    Frame();
+  }
+  void Run(double seconds) {
+    for (long i = std::lround(seconds * 60); i > 0; --i) Frame();
+  }
+
+  /// Taps a button through the real hit test: one that is hidden or covered cannot be tapped.
+  void Tap(const ui::Button* button) {
+    ASSERT_NE(button, nullptr);
+    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
+      if (tappable.button != button) continue;
+      const Vec2 at = tappable.area.Centre();
+      Input::Current().Press(0, at);
+      Frame();
+      Input::Current().Release(0, at);
+      Frame();
+      return;
+    }
+    ADD_FAILURE() << button->Object().name << " cannot be tapped now";
+  }
+  static bool Tappable(const ui::Button* button) {
+    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
+      if (tappable.button == button) return true;
+    }
+    return false;
+  }
+
+  /// Runs until the analytics service has started and the remote values are fetched.
+  void RunUntilRemoteValues() {
+    auto& analytics = dynamic_cast<LocalAnalytics&>(*PlatformServices::Current().analytics);
+    auto& remote = dynamic_cast<LocalRemoteConfig&>(*PlatformServices::Current().remoteConfig);
+    for (int i = 0; i < 600 && !SDKKVManager::Instance->FirebaseManager()->FirebaseInitialized(); ++i) {
+      Frame();
+      analytics.Settle();
+      remote.Settle();
+    }
+    ASSERT_TRUE(SDKKVManager::Instance->FirebaseManager()->FirebaseInitialized());
+    Run(0.6);  // The fetch.
+    remote.Settle();
+  }
+
+  /// The lines of `events.jsonl` of that event name.
+  std::vector<nlohmann::json> Events(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(folder / "events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json event = nlohmann::json::parse(line);
+      if (event["event"] == name) found.push_back(std::move(event));
+    }
+    return found;
+  }
+
+  static UiHome& Home() { return *Find<UiHome>("Home"); }
+  static UIHomeSetting& Settings() { return *Find<UIHomeSetting>("HomeSetting"); }
+  static UIPopupEndless& Endless() { return *Find<UIPopupEndless>("PopupEndless"); }
+  static UIPopupMoreGames& MoreGames() { return *Find<UIPopupMoreGames>("PopupMoreGames"); }
+  static Player& ThePlayer() { return *Player::Instance; }
+  static DataPlayer& Profile() { return Player::Instance->playerData; }
+  static GameplayManager& TheRun() { return *GameplayManager::Instance; }
+  static bool Shown(const SceneObject& object) { return object.IsActiveInScene(); }
+  static bool Shown(const Component& part) { return part.Object().IsActiveInScene(); }
+  static const std::string& TextOf(const ui::Text& text) { return text.Shown(); }
+
+  /// 2027-01-01 12:00:00 UTC.
+  static constexpr std::chrono::sys_seconds kNoon{std::chrono::seconds(1798804800)};
+
+  std::filesystem::path folder;
+  std::optional<Engine> engine;
+
+ private:
+  template <class T>
+  static T* Find(std::string_view name) {
+    SceneObject* object = Player::Instance->Object().Parent()->Find(name);
+    return object != nullptr ? object->Get<T>() : nullptr;
+  }
+};
+
+}  // namespace orvell
