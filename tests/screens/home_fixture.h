@@ -181,6 +181,10 @@ TestVisual: {CarVisualize: {}})";
   static UIPopupMoreGames& MoreGames() { return *Find<UIPopupMoreGames>("PopupMoreGames"); }
   static Player& ThePlayer() { return *Player::Instance; }
   static DataPlayer& Profile() { return Player::Instance->playerData; }
+  /// The profile as the store holds it.
+  static DataPlayer Saved() {
+    return DataPlayer::FromJson(Application::Encrypted().GetString(Constant::PLAYER_DATA)).value();
+  }
   static GameplayManager& TheRun() { return *GameplayManager::Instance; }
   static bool Shown(const SceneObject& object) { return object.IsActiveInScene(); }
   static bool Shown(const Component& part) { return part.Object().IsActiveInScene(); }
