@@ -2,17 +2,12 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 
 #include "engine/application.h"
 #include "engine/content/content.h"
-#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/events.h"
 #include "engine/scene/scene_object.h"
@@ -29,18 +24,15 @@
 #include "screens/home/ui_home_setting.h"
 #include "screens/home/ui_popup_endless.h"
 #include "screens/home/ui_popup_more_games.h"
-#include "services/firebase_manager.h"
-#include "services/platform_services.h"
 #include "services/sdk_kv_manager.h"
-#include "services/standins/local_analytics.h"
-#include "services/standins/local_remote_config.h"
 #include "services/standins/local_services.h"
+#include "tests/services/services_fixture.h"
 
 namespace orvell {
 
 /// The home screen and its popups as the game ships them, over the managers of the profile, run control, the zone
 /// map and the services' local stand-ins, in a data folder of the test's own.
-class HomeFixture : public testing::Test {
+class HomeFixture : public ServicesFixture {
  protected:
   static constexpr std::string_view kScene = R"(
 HomeTest:
@@ -61,21 +53,6 @@ HomeTest:
     PopupEndless: {extends: PopupEndless}
     PopupMoreGames: {extends: PopupMoreGames}
 TestVisual: {CarVisualize: {}})";
-
-  void SetUp() override {
-    folder =
-        std::filesystem::temp_directory_path() /
-        fmt::format("orvell-home-{}-{}", ::getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(folder);
-  }
-
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
 
   /// The shipped content with the test's scene; read once, as reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
@@ -125,10 +102,6 @@ TestVisual: {CarVisualize: {}})";
     Events::Emit(Constant::TIMER_TICK_EVENT);
     Frame();
   }
-  void Run(double seconds) {
-    for (long i = std::lround(seconds * 60); i > 0; --i) Frame();
-  }
-
   /// Taps a button through the real hit test: one that is hidden or covered cannot be tapped.
   void Tap(const ui::Button* button) {
     ASSERT_NE(button, nullptr);
@@ -150,31 +123,6 @@ TestVisual: {CarVisualize: {}})";
     return false;
   }
 
-  /// Runs until the analytics service has started and the remote values are fetched.
-  void RunUntilRemoteValues() {
-    auto& analytics = dynamic_cast<LocalAnalytics&>(*PlatformServices::Current().analytics);
-    auto& remote = dynamic_cast<LocalRemoteConfig&>(*PlatformServices::Current().remoteConfig);
-    for (int i = 0; i < 600 && !SDKKVManager::Instance->FirebaseManager()->FirebaseInitialized(); ++i) {
-      Frame();
-      analytics.Settle();
-      remote.Settle();
-    }
-    ASSERT_TRUE(SDKKVManager::Instance->FirebaseManager()->FirebaseInitialized());
-    Run(0.6);  // The fetch.
-    remote.Settle();
-  }
-
-  /// The lines of `events.jsonl` of that event name.
-  std::vector<nlohmann::json> Events(const std::string& name) const {
-    std::vector<nlohmann::json> found;
-    std::ifstream in(folder / "events.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json event = nlohmann::json::parse(line);
-      if (event["event"] == name) found.push_back(std::move(event));
-    }
-    return found;
-  }
-
   static UiHome& Home() { return *Find<UiHome>("Home"); }
   static UIHomeSetting& Settings() { return *Find<UIHomeSetting>("HomeSetting"); }
   static UIPopupEndless& Endless() { return *Find<UIPopupEndless>("PopupEndless"); }
@@ -189,12 +137,6 @@ TestVisual: {CarVisualize: {}})";
   static bool Shown(const SceneObject& object) { return object.IsActiveInScene(); }
   static bool Shown(const Component& part) { return part.Object().IsActiveInScene(); }
   static const std::string& TextOf(const ui::Text& text) { return text.Shown(); }
-
-  /// 2027-01-01 12:00:00 UTC.
-  static constexpr std::chrono::sys_seconds kNoon{std::chrono::seconds(1798804800)};
-
-  std::filesystem::path folder;
-  std::optional<Engine> engine;
 
  private:
   template <class T>

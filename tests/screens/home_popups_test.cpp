@@ -109,7 +109,7 @@ TEST_F(HomePopupsTest, TheMoreGamesLinkIsTheRemoteAddressOrTheContentsStorePage)
   EXPECT_TRUE(MoreGames().defaultStoreUrl.starts_with("https://example.com/")) << MoreGames().defaultStoreUrl;
   Write("remote_config.json", R"({"linkmoregame": "https://example.com/other"})");
   Launch();
-  RunUntilRemoteValues();
+  RunUntilAnalyticsStarts();
   EXPECT_EQ(MoreGames().orvellURL(), "https://example.com/other");
 }
 
@@ -119,7 +119,7 @@ TEST_F(HomePopupsTest, TheMoreGamesLinkOpensNothingButAWebAddress) {
     SCOPED_TRACE(address);
     Write("remote_config.json", nlohmann::json{{"linkmoregame", address}}.dump());
     Launch();
-    RunUntilRemoteValues();
+    RunUntilAnalyticsStarts();
     UIPopupMoreGames& popup = MoreGames();
     popup.Show();
     Run(0.3);

@@ -232,7 +232,7 @@ TEST_F(UiHomeTest, TheMoreGamesButtonShowsOnlyWhenTheRemoteConfigurationAllowsIt
     SCOPED_TRACE(allowed);
     Write("remote_config.json", allowed ? R"({"ActiveMoreGames": true})" : "{}");
     Launch();
-    RunUntilRemoteValues();
+    RunUntilAnalyticsStarts();
     ShowHome();
     EXPECT_EQ(Shown(*Home().buttonMoreGame), allowed);
   }
