@@ -11,7 +11,8 @@
 
 namespace orvell {
 
-Game::Game(const Options& options, UtcTime now) : content(LoadContent(options)) {
+Game::Game(const Options& options, UtcTime now, const std::function<void()>& beforeScene)
+    : content(LoadContent(options)) {
   engine.emplace(EngineSetup{.content = content,
                              .dataFolder = options.dataFolder,
                              .seed = options.seed.value_or(std::random_device()()),
@@ -22,6 +23,7 @@ Game::Game(const Options& options, UtcTime now) : content(LoadContent(options)) 
         fmt::format("there is no scene {}; the content has {}", options.scene, content->Scenes().size()));
   }
   InstallLocalServices();
+  if (beforeScene) beforeScene();
   Scene::Current().Load(options.scene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,8 +15,9 @@ class Content;
 class Game {
  public:
   /// Throws `ContentError` for bad content, `DataFolderInUse` when another game has the data folder and
-  /// `std::invalid_argument` for a scene that the content lacks.
-  Game(const Options& options, UtcTime now);
+  /// `std::invalid_argument` for a scene that the content lacks. `beforeScene` runs once the engine and its stores
+  /// are there, before the first scene starts.
+  Game(const Options& options, UtcTime now, const std::function<void()>& beforeScene = {});
   ~Game();
 
   /// Reads and checks the content folder. Throws `ContentError`.

@@ -83,7 +83,11 @@ void AnimationEffect::PlayAnim() {
 }
 
 void AnimationEffect::FadeDie() {
-  auto fade = [this] { Tweens::Fade(*spr, kFadedAlpha, timefade).OnComplete([this] { Despawn(); }); };
+  auto fade = [this] {
+    // With no sprite to fade, it only goes back.
+    if (spr == nullptr) return Despawn();
+    Tweens::Fade(*spr, kFadedAlpha, timefade).OnComplete([this] { Despawn(); });
+  };
   if (timeStay > 0) {
     Timers().After(timeStay, fade);
   } else {

@@ -25,10 +25,6 @@ void MapLooper::Describe(Fields& fields) {
   fields("endlessBG", endlessBG).NotEmpty();
 }
 
-void MapLooper::Check(Checks& checks) const {
-  for (const Sprite* ground : endlessBG) checks.That(ground != nullptr, "every endless ground must be a sprite");
-}
-
 ResolutionManager& MapLooper::resolutionManager() const { return *ResolutionManager::Instance; }
 float MapLooper::ScreenLeft() const { return resolutionManager().ScreenLeftEdge(); }
 float MapLooper::ScreenRight() const { return resolutionManager().ScreenRightEdge(); }

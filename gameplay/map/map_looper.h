@@ -23,7 +23,6 @@ class MapLooper : public Component, public ViewFiller {
   using Cell = std::pair<int, int>;
 
   void Describe(Fields& fields) override;
-  void Check(Checks& checks) const override;
 
   /// Takes back every tile and lays the view again with the zone's ground, or in an endless run with the ground drawn
   /// for it; then draws the next endless run's ground.

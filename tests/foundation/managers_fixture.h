@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,9 +31,18 @@ class ManagersFixture : public EngineFixture {
       if (wanted) files[path] = text;
     }
     // The game's layers, with none of its scenes.
-    files["settings.yaml"] =
-        std::regex_replace(shipped.at("settings.yaml"), std::regex("^scenes:.*$", std::regex::multiline), "scenes: []");
+    files["settings.yaml"] = WithoutScenes(shipped.at("settings.yaml"));
     return files;
+  }
+
+  /// The settings' lines but their list of scenes, which the tests make for themselves.
+  static std::string WithoutScenes(const std::string& settings) {
+    std::string kept;
+    std::istringstream lines(settings);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("scenes:")) kept += line + "\n";
+    }
+    return kept + "scenes: []\n";
   }
 
   /// Starts an engine with the managers made, and the pool ready. The content is read once for each set of

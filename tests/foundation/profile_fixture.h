@@ -54,6 +54,8 @@ Visual: {CarVisualize: {}})";
     }
     std::string& vehicles = files.at("data/vehicles.yaml");
     if (edit) edit(vehicles);
+    // The shipped visuals give way to the test's own, which need no art.
+    vehicles.erase(vehicles.find("CarVisualizeDict:"));
     vehicles += "CarVisualizeDict: {";
     for (const EVehicleType type : EnumValues<EVehicleType>()) vehicles += fmt::format("{}: Visual, ", EnumName(type));
     vehicles += "}\n";

@@ -1,12 +1,28 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/clock_text.h"
 #include "app/game.h"
+#include "engine/application.h"
 #include "engine/content/content_node.h"
+#include "engine/storage/preferences.h"
+#include "foundation/constant.h"
 #include "tools/playtest/playtest.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace orvell;
@@ -24,10 +40,17 @@ int main(int argc, char** argv) {
         now = *parsed;
       },
       "The UTC time at the start");
+  std::string profileFile;
+  std::string equipmentFile;
+  app.add_option("--profile", profileFile, "A saved profile's text to start with")->check(CLI::ExistingFile);
+  app.add_option("--equipment", equipmentFile, "A saved equipment text to start with")->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   try {
-    Game game(options, now);
+    Game game(options, now, [&profileFile, &equipmentFile] {
+      if (!profileFile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, ReadText(profileFile));
+      if (!equipmentFile.empty()) Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, ReadText(equipmentFile));
+    });
     Playtest playtest(game, framesPerSecond);
     playtest.Run(std::cin, std::cout);
   } catch (const std::exception& error) {

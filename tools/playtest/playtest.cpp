@@ -64,8 +64,7 @@ void Playtest::Advance(double seconds, const std::function<bool()>& until) {
   if (seconds < 0) throw std::runtime_error("time cannot run backwards");
   for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
     if (until && until()) return;
-    picture->PumpEvents();
-    game.Frame(FrameSeconds());
+    PlayFrame();
   }
 }
 
@@ -86,6 +85,7 @@ void Playtest::Measure(double seconds, Json& answer) {
   std::size_t batches = 0;
   for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
     const std::uint64_t allocatedBefore = AllocationCount();
+    for (const auto& step : beforeFrame) step();
     picture->PumpEvents();
     const auto start = std::chrono::steady_clock::now();
     game.Frame(FrameSeconds());
@@ -98,6 +98,12 @@ void Playtest::Measure(double seconds, Json& answer) {
   answer["allocations_per_frame"] =
       milliseconds.empty() ? 0.0 : static_cast<double>(allocations) / static_cast<double>(milliseconds.size());
   answer["batches"] = batches;
+}
+
+void Playtest::PlayFrame() {
+  for (const auto& step : beforeFrame) step();
+  picture->PumpEvents();
+  game.Frame(FrameSeconds());
 }
 
 void Playtest::Tap(Vec2 point) {

@@ -32,6 +32,8 @@ class Playtest {
   Json Answer(const std::string& line);
 
   void AddCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
+  /// Runs before every frame that the driver plays.
+  void AddBeforeFrame(std::function<void()> step) { beforeFrame.push_back(std::move(step)); }
   /// Adds to what `state` reports.
   void AddStatePart(std::function<void(Json& state)> part) { stateParts.push_back(std::move(part)); }
 
@@ -45,6 +47,8 @@ class Playtest {
   void Tap(Vec2 point);
   /// The engine's share of `state`: the time scale, and the buttons and texts that are shown.
   void ReportEngineState(Json& state) const;
+  /// One frame of the game, with what runs before each.
+  void PlayFrame();
   /// Frames built as usual, each timed and its allocations counted; `batches` is the most that a frame drew in.
   void Measure(double seconds, Json& answer);
 
@@ -55,6 +59,7 @@ class Playtest {
   Vec2 finger{0};  ///< Where the last press or move put it.
   std::map<std::string, Command, std::less<>> commands;
   std::vector<std::function<void(Json&)>> stateParts;
+  std::vector<std::function<void()>> beforeFrame;
 };
 
 /// The words of a command that must be numbers.

@@ -55,6 +55,9 @@ class GameDataTest : public EngineFixture {
     for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
       if (path.starts_with("data/") || path.starts_with("text/")) files[path] = text;
     }
+    // The vehicles' visuals are templates, which these checks leave out.
+    std::string& vehicles = files.at("data/vehicles.yaml");
+    vehicles.erase(vehicles.find("CarVisualizeDict:"));
     return files;
   }
 

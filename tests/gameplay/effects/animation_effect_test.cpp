@@ -126,6 +126,19 @@ TEST_F(AnimationEffectTest, AnEffectWithNoPassLengthStaysOnItsFrameUntilGivenBac
   EXPECT_EQ(Shown(effect), "effects/hit_spark/frame_1");
 }
 
+TEST_F(AnimationEffectTest, AnEffectSwitchedOffWithItsOwnerStopsOnItsFirstFrame) {
+  SceneObject& owner = CreateObject("Owner");
+  AnimationEffect& effect =
+      *Helper::SpawnEffect<AnimationEffect>(content->FindTemplate<AnimationEffect>("Four"), Vec2(0), &owner, 1);
+  Run(0.25);
+  owner.SetActive(false);
+  EXPECT_EQ(Shown(effect), "effects/hit_spark/frame_1");
+  owner.SetActive(true);
+  Run(1);
+  EXPECT_EQ(Shown(effect), "effects/hit_spark/frame_1");
+  EXPECT_TRUE(effect.Object().IsActiveInScene());
+}
+
 TEST_F(AnimationEffectTest, AParticleEffectGoesBackWhenItsParticlesStopAndOneWithoutParticlesStays) {
   AnimationEffect& sparks = Play("Sparks");
   AnimationEffect& bare = Play("Bare");

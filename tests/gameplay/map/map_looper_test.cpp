@@ -33,7 +33,7 @@ class MapLooperTest : public ManagersFixture {
     MapController::Sources().gameplay = [this] { return playing; };
     MapController::Sources().endlessType = [this] { return endless; };
     MapController::Sources().touching = [this] { return touching; };
-    map->Init();
+    Run(1.0 / 60);  // With no start-up to lay it, the map lays itself as the scene starts.
   }
 
   /// Moves and sizes the view as the following camera does, and brings the edges up to date.
@@ -92,6 +92,7 @@ class MapLooperTest : public ManagersFixture {
 };
 
 TEST_F(MapLooperTest, TilesCoverTheViewAndATileMoreOnEverySideAtAnyPlaceAndZoom) {
+  ExpectCovered(Ground("grounds/zone_1"));
   struct Framing {
     Vec2 middle;
     float halfHeight;
@@ -153,6 +154,16 @@ TEST_F(MapLooperTest, AsTheViewMovesTilesStillInItKeepTheirObjectsAndOnlyCrossed
   EXPECT_GE(crossings, 10);
   EXPECT_LE(crossings, 16);
   EXPECT_EQ(ObjectPooler::Instance->Pools().at("map_tile").activeList.size(), looper->Tiles().size());
+}
+
+TEST_F(MapLooperTest, ATileGivenBackBySomeoneElseIsLaidAgainWhenTheGridNextChanges) {
+  Look({0, 0}, 5.5F);
+  looper->CheckEdge();
+  Helper::Despawn(looper->Tiles().at({0, 0}).Get());
+  Look({4.8F, 0}, 5.5F);
+  looper->CheckEdge();
+  ASSERT_TRUE(looper->Tiles().contains({0, 0}));
+  ExpectCovered(Ground("grounds/zone_1"));
 }
 
 TEST_F(MapLooperTest, ZonesPastTheLastGroundTakeTheGroundsInTurn) {

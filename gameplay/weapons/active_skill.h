@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/callback.h"
+#include "engine/core/ordered_map.h"
+#include "engine/scene/component.h"
+#include "engine/time/disposables.h"
+#include "foundation/records/data_skill.h"
+#include "foundation/records/enumerations.h"
+
+namespace orvell {
+
+class PlayerBullet;
+class PoolingObject;
+
+/// What the weapons ask of the vehicle and of run control, which fill it when they exist. Until then a weapon turns
+/// the vehicle's turret toward its last target, and no run is being played.
+struct ActiveSkillSources {
+  /// Picks the vehicle's target and turns the turret toward it; `attackTime` in seconds.
+  Callback<void(float attackTime)> useWeapon;
+  /// The run is being played: neither paused nor over.
+  Callback<bool()> inGameplay;
+};
+
+/// One weapon of the vehicle, made from its template when first granted and levelled by later picks. Its numbers
+/// come from its record, the upgrade texts of its levels, the vehicle's attributes and the equipped items; it fires
+/// one volley at once and then one each cool-down.
+class ActiveSkill : public Component {
+ public:
+  static constexpr int kHighestLevel = 5;
+
+  void Describe(Fields& fields) override;
+  void OnDestroy() override { Stop(); }
+
+  virtual void Init();
+  virtual void CheckEquipment();
+  virtual void AddLevel();
+  virtual void CalculateUpgrade();
+  virtual void AddUpgrade(std::string_view key, std::string_view value);
+  /// Recomputes the numbers in use from the working record and the vehicle's attributes.
+  virtual void OnAddUpgrade();
+  virtual void Dispose();
+  virtual void StartAction();
+  virtual void OnTimer();
+  /// One volley.
+  virtual void ExcuteSkill() = 0;
+  virtual void StopMiniObserve();
+  virtual void Stop();
+  virtual Vec2 GetTarget();
+  virtual void InitBullet(PlayerBullet& bullet);
+
+  /// The damage afresh from the vehicle's attack, which may change during a run.
+  void CheckDamge();
+
+  int CurrentLevel() const { return currentLevel; }
+  int BaseBulletNumb() const { return baseBulletNumb; }
+  float BaseCoolDown() const { return baseCooldown; }
+  float BaseDamage() const { return baseDamage; }
+  float BaseBulletSpeed() const { return baseBulletSpeed; }
+  float BaseAreaScale() const { return baseAreaScale; }
+  float BaseDuration() const { return baseDuration; }
+  float BaseHitPerSec() const { return baseHitPerSec; }
+  int BaseHitEffect() const { return baseHitEffect; }
+  float PushBackForce() const { return pushBackForce; }
+  int MaxLevel() const { return useConfig.MaxLevel; }
+  int Priority() const { return useConfig.Priority; }
+  const ActiveSkillConfig& UseConfig() const { return useConfig; }
+  bool IsInitilized() const { return Initilized; }
+  bool HasLinkedEquipment() const { return hasEquipment; }
+  float EquipmentEffectValue() const { return equipmentEffectValue; }
+
+  const ActiveSkillConfig& baseConfig() const;
+  const ActiveSkillConfig& evoleConfig() const;
+  const OrderedMap<int, std::string>& LevelUpConfig() const;
+
+  static ActiveSkillSources& Sources();
+  /// Shots and the mounts' following happen only then.
+  static bool InGameplay();
+
+  Template<PoolingObject> bulletPrefabs;
+  EActiveSkill SkillType = EActiveSkill::Machine_Gun;
+  bool IsEvoleSkill = false;
+  EEvoleSkill EvoleSkillType = EEvoleSkill::Machine_Gun_Evole;
+  /// World units a projectile flies, before the area bonus.
+  float Maxdistance = 10;
+  bool HasEquipment = false;
+  EBaseEquipment linkedEquipment = EBaseEquipment::Steath_Chip;
+
+ protected:
+  /// Turns the turret toward the target, by the vehicle.
+  static void UseWeapon(float attackTime);
+
+  ActiveSkillConfig useConfig;
+  int currentLevel = 0;
+  int baseBulletNumb = 0;
+  float baseCooldown = 0;  ///< Seconds.
+  float baseDamage = 0;
+  float baseBulletSpeed = 0;  ///< World units per second.
+  float baseAreaScale = 0;
+  float baseDuration = 0;   ///< Seconds.
+  float baseHitPerSec = 0;  ///< Hits per second.
+  int baseHitEffect = 0;
+  float pushBackForce = 0;
+  /// The turret and muzzle of the vehicle's visual.
+  Handle<SceneObject> gunTransform;
+  Handle<SceneObject> firePos;
+  bool Initilized = false;
+  /// The pending cool-down.
+  std::optional<Disposables> disposables;
+  /// The short timers of one volley.
+  std::optional<Disposables> miniDisposables;
+  /// What the equipped items of the linked kind add, as each kind reads it.
+  float equipmentEffectValue = 0;
+  bool hasEquipment = false;
+
+ private:
+  void ArmCooldown();
+};
+
+}  // namespace orvell
