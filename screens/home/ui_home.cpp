@@ -21,7 +21,7 @@
 #include "foundation/resolution_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "screens/framework/screen_hooks.h"
+#include "gameplay/skills/skill_controller.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/home/ui_global_upgrade_item.h"
 #include "services/ads_manager.h"
@@ -193,9 +193,9 @@ void UiHome::OnTick() {
 
 void UiHome::OnChangeGun() {
   const CarController* garage = CarController::Instance;
-  if (garage == nullptr || !Hooks().skillSprite) return;
+  if (garage == nullptr) return;
   const VehicleConfig& vehicle = garage->dataVehicle->VehicleDict.at(Player::Instance->CurrentTank());
-  if (const Sprite* sprite = Hooks().skillSprite(std::string(EnumName(vehicle.LinkedSkill)))) gunIcon->sprite = sprite;
+  gunIcon->sprite = SkillController::GetActiveSprite(vehicle.LinkedSkill);
 }
 
 int UiHome::ShownCoins() const {

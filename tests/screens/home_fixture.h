@@ -51,18 +51,12 @@ HomeTest:
     Home: {extends: HomeScreen}
     HomeSetting: {extends: HomeSetting}
     PopupEndless: {extends: PopupEndless}
-    PopupMoreGames: {extends: PopupMoreGames}
-TestVisual: {CarVisualize: {}})";
+    PopupMoreGames: {extends: PopupMoreGames})";
 
   /// The shipped content with the test's scene; read once, as reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
     static std::shared_ptr<const Content> read = [] {
       Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
-      std::string& vehicles = files.at("data/vehicles.yaml");
-      vehicles += "\nCarVisualizeDict: {";
-      for (const EVehicleType type : EnumValues<EVehicleType>())
-        vehicles += fmt::format("{}: TestVisual, ", EnumName(type));
-      vehicles += "}\n";
       files["templates/home_test.yaml"] = std::string(kScene);
       return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     }();

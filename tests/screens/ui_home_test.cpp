@@ -5,11 +5,13 @@
 #include "engine/application.h"
 #include "engine/platform/device.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "foundation/car_controller.h"
 #include "foundation/constant.h"
 #include "foundation/records/data_vehicle.h"
 #include "foundation/records/data_zone.h"
 #include "gameplay/map/map_looper.h"
+#include "gameplay/skills/skill_controller.h"
 #include "screens/home/ui_global_upgrade_item.h"
 #include "services/standins/local_mediation.h"
 #include "tests/screens/home_fixture.h"
@@ -140,6 +142,19 @@ TEST_F(UiHomeTest, PlayDoesNothingForTwoSecondsAfterTheScreenHasOpened) {
   Tap(Home().PlayButton);
   EXPECT_EQ(TheRun().State(), GameState::Gameplay);
   EXPECT_EQ(TheRun().CurrentGameplayType(), GameType::Campaign);
+}
+
+TEST_F(UiHomeTest, TheWeaponShownIsTheSelectedVehiclesOwn) {
+  LaunchHome();
+  const ui::Image& weapon = *Home().gunIcon;
+  ASSERT_NE(SkillController::GetActiveSprite(EActiveSkill::Machine_Gun), nullptr);
+  EXPECT_EQ(weapon.sprite, SkillController::GetActiveSprite(EActiveSkill::Machine_Gun));
+  const Sprite* flames = SkillController::GetActiveSprite(EActiveSkill::Flame_Gun);
+  ASSERT_NE(flames, nullptr);
+  ThePlayer().SelectCar(EVehicleType::Flame_Gun_Vehicle);
+  EXPECT_NE(weapon.sprite, flames) << "it follows the garage's selection, not every change of vehicle";
+  Events::Emit(Constant::ON_CHANGE_TANK);
+  EXPECT_EQ(weapon.sprite, flames);
 }
 
 TEST_F(UiHomeTest, MarkersShowWhatIsDueAndFollowItEachSecond) {
