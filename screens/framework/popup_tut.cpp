@@ -26,6 +26,7 @@ bool IsPaused() { return GameplayManager::Instance->State() == GameState::Pause;
 
 void PopupTut::Describe(Fields& fields) {
   UIBase::Describe(fields);
+  fields("buttonOverlay", buttonOverlay);
   fields("textTutorial", textTutorial);
   fields("handPoint", handPoint);
   fields("rectTut", rectTut);
@@ -34,11 +35,17 @@ void PopupTut::Describe(Fields& fields) {
   fields("animZoom", animZoom);
 }
 
+void PopupTut::InitUI() {
+  Wire(buttonOverlay, [this] { OnClick(); });
+}
+
 void PopupTut::InitTut(const std::string& textTut, bool _showBlack, bool _overrideAnchor, SceneObject* _targetAnchor,
                        Vec2 anchorPosition, ui::Button* interActiveButton, bool activeHand, bool _hideOnClick) {
   textTutorial->SetText(textTut);
   handPoint->SetActive(activeHand);
-  Black->color = Color(1, 1, 1, _showBlack ? kBackdropAlpha : 0);
+  Color backdrop = ui::TextBase::kInk;
+  backdrop.a = _showBlack ? kBackdropAlpha : 0;
+  Black->color = backdrop;
   if (_overrideAnchor) {
     if (_targetAnchor != nullptr) {
       SetHighlight(*_targetAnchor);

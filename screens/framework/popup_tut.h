@@ -20,7 +20,7 @@ class Text;
 class PopupTut : public UIBase {
  public:
   void Describe(Fields& fields) override;
-  void InitUI() override {}
+  void InitUI() override;
   void AfterHideAction() override;
 
   /// Fills the overlay for one step, right after `Show`. With `_overrideAnchor` the bubble goes onto
@@ -33,6 +33,8 @@ class PopupTut : public UIBase {
   void OnClick();
   void Test() {}
 
+  /// Covers the screen: a tap anywhere is the step's tap.
+  Handle<ui::Button> buttonOverlay;
   Handle<ui::Text> textTutorial;
   Handle<SceneObject> handPoint;
   Handle<ui::RectTransform> rectTut;

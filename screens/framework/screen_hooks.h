@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/callback.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/scene_object.h"
@@ -11,29 +8,14 @@ namespace orvell {
 
 class Equipment;
 class PoolingObject;
-struct Sprite;
 
 /// What the screens ask of the run that the run's own code provides: each is set by the part that owns it, and a
 /// screen does without while one is unset.
 struct ScreenHooks {
-  /// The held weapons (evolved ones too) and passive skills, by key, in the order taken.
-  Callback<std::vector<std::string>()> activeSkillList;
-  Callback<std::vector<std::string>()> passiveSkillList;
-  Callback<const Sprite*(const std::string& key)> skillSprite;
-  Callback<bool(const std::string& key)> isEvoleSkill;
-  Callback<int(const std::string& key)> maxLevel;
-  Callback<int(const std::string& key)> currentLevel;
-
   /// The run levels up and offers its skills; unset, the level rises and the skill choice opens.
   Action levelUp;
-  /// Free revives left, from equipment and the revive skill.
-  Callback<int()> revivalCount;
-  /// Brings the destroyed vehicle back.
-  Action revival;
   /// A magnet pickup's effect, for the developer tools.
   Action getMagnetic;
-  Action toggleImortal;
-  Action toggleKillZone;
   /// One experience orb of that value at a point of the world.
   Callback<void(Vec2 position, int value)> spawnExp;
   /// Fills a result screen's cell with a dropped item, as the equipment screens show one.

@@ -35,6 +35,8 @@ class UIBase : public Component {
   virtual void Show();
   /// Does nothing to a screen that is closed.
   virtual void Hide();
+  /// The back key, when it may close the screen: a screen with an inner panel open closes only that.
+  virtual void OnBackKey() { Hide(); }
   /// Fills the screen, every time it opens, before its animation.
   virtual void InitUI() = 0;
   /// At the end of the open sequence.

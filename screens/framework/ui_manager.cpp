@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
 #include "engine/animation/tween.h"
+#include "engine/application.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine_local.h"
 #include "engine/input/input.h"
@@ -56,12 +56,18 @@ void HideScreen(UIBase* screen) {
 }  // namespace
 
 void UIManager::Describe(Fields& fields) {
-  for (auto [name, screen] : {std::pair{"uiHome", &uiHome}, {"uIHomeSetting", &uIHomeSetting},
-                              {"uISelectVehicle", &uISelectVehicle}, {"popupEndless", &popupEndless},
-                              {"uISelectSkill", &uISelectSkill}, {"uIPopupOpenChest", &uIPopupOpenChest},
-                              {"popupMoreGames", &popupMoreGames}, {"popupShop", &popupShop},
-                              {"popupLuckyWheel", &popupLuckyWheel}, {"popupDailyLogin", &popupDailyLogin},
-                              {"popupRate", &popupRate}, {"popupEquipmentInfo", &popupEquipmentInfo}}) {
+  for (auto [name, screen] : {std::pair{"uiHome", &uiHome},
+                              {"uIHomeSetting", &uIHomeSetting},
+                              {"uISelectVehicle", &uISelectVehicle},
+                              {"popupEndless", &popupEndless},
+                              {"uISelectSkill", &uISelectSkill},
+                              {"uIPopupOpenChest", &uIPopupOpenChest},
+                              {"popupMoreGames", &popupMoreGames},
+                              {"popupShop", &popupShop},
+                              {"popupLuckyWheel", &popupLuckyWheel},
+                              {"popupDailyLogin", &popupDailyLogin},
+                              {"popupRate", &popupRate},
+                              {"popupEquipmentInfo", &popupEquipmentInfo}}) {
     fields(name, *screen).Optional();
   }
   fields("uIInGame", uIInGame);
@@ -83,7 +89,7 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
-  Constant::Sources().developerMode = [] { return Instance && Instance->tester; };
+  Constant::Sources().developerMode = [] { return Instance ? Instance->tester : Application::IsDeveloper(); };
 }
 
 void UIManager::Init() {
@@ -157,7 +163,9 @@ Routine UIManager::IEFlash() {
   Tweens::Fade(*flashImage, 0, 0.3F);
 }
 
-void UIManager::PlayFxCoin(ui::RectTransform& startRect) { StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect))); }
+void UIManager::PlayFxCoin(ui::RectTransform& startRect) {
+  StartRoutine(IEfxCoin(Handle<ui::RectTransform>(&startRect)));
+}
 
 Routine UIManager::IEfxCoin(Handle<ui::RectTransform> startRect) {
   SoundManager::Instance->PlaySoundFx(SoundManager::Instance->coinMultiSfx, false);
@@ -219,7 +227,7 @@ void UIManager::CheckBackKey() {
   UIBase* top = currentGameUI.back();
   if (top != nullptr && top->IsActiveBackButton && top->CanBack()) {
     DebugCustom::Log("back key closes", top->Object().name);
-    top->Hide();
+    top->OnBackKey();
   }
 }
 

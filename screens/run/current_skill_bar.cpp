@@ -6,18 +6,16 @@
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "foundation/constant.h"
-#include "screens/framework/screen_hooks.h"
+#include "gameplay/skills/skill_controller.h"
 
 namespace orvell {
 namespace {
 
 const Registered<CurrentSkillBar> kCurrentSkillBar;
 
-void Fill(std::vector<Handle<ui::Image>>& slots, const Callback<std::vector<std::string>()>& held) {
-  if (!held || !Hooks().skillSprite) return;
-  const std::vector<std::string> keys = held();
-  for (std::size_t i = 0; i < keys.size() && i < slots.size(); ++i) {
-    slots[i]->sprite = Hooks().skillSprite(keys[i]);
+void Fill(std::vector<Handle<ui::Image>>& slots, const std::vector<std::string>& held, const SkillController& skills) {
+  for (std::size_t i = 0; i < held.size() && i < slots.size(); ++i) {
+    slots[i]->sprite = skills.GetSkillSprite(held[i]);
     slots[i]->Object().SetActive(true);
   }
 }
@@ -40,8 +38,10 @@ void CurrentSkillBar::InitUI() {
     activeIconSlots[i]->Object().SetActive(false);
     passiveIconSlots[i]->Object().SetActive(false);
   }
-  Fill(activeIconSlots, Hooks().activeSkillList);
-  Fill(passiveIconSlots, Hooks().passiveSkillList);
+  const SkillController* skills = SkillController::Instance;
+  if (skills == nullptr) return;
+  Fill(activeIconSlots, skills->activeSkillList, *skills);
+  Fill(passiveIconSlots, skills->passiveSkillList, *skills);
 }
 
 }  // namespace orvell

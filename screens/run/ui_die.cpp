@@ -6,9 +6,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/player.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/advert.h"
-#include "screens/framework/screen_hooks.h"
 
 namespace orvell {
 namespace {
@@ -30,7 +30,7 @@ void UIDie::InitUI() {
   Wire(buttonFreeRive, [this] { OnClicked(); });
   Wire(buttonRivaAds, [this] { OnClickAds(); });
   Wire(buttonGiveUp, [this] { OnCloseClicked(); });
-  const bool free = Hooks().revivalCount && Hooks().revivalCount() > 0;
+  const bool free = Player::Instance->RevivalCount() > 0;
   buttonFreeRive->Object().SetActive(free);
   buttonRivaAds->Object().SetActive(!free);
   StartRoutine(IECountDown());
@@ -65,7 +65,7 @@ void UIDie::OnClickAds() {
 }
 
 void UIDie::Revive() {
-  if (Hooks().revival) Hooks().revival();
+  Player::Instance->Revival();
   Hide();
 }
 

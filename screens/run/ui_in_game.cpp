@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
@@ -39,16 +41,19 @@ constexpr float kFlyMoveSeconds = 0.5F;
 constexpr float kFlyEndScale = 0.25F;
 constexpr float kFlyShrinkSeconds = 0.3F;
 
-std::string LevelText(int level) { return "LV." + std::to_string(level); }
+std::string LevelText(int level) { return fmt::format(fmt::runtime(Helper::GetTranslation("lb_level")), level); }
 
 }  // namespace
 
 void UIInGame::Describe(Fields& fields) {
   UIBase::Describe(fields);
   fields("buttonPause", buttonPause);
-  for (auto [name, button] : {std::pair{"buttonSpawnExp", &buttonSpawnExp}, {"buttonMagnet", &buttonMagnet},
-                              {"buttonImortal", &buttonImortal}, {"buttonKillZone", &buttonKillZone},
-                              {"buttonLockExp", &buttonLockExp}, {"buttonSpawnEnemy", &buttonSpawnEnemy}}) {
+  for (auto [name, button] : {std::pair{"buttonSpawnExp", &buttonSpawnExp},
+                              {"buttonMagnet", &buttonMagnet},
+                              {"buttonImortal", &buttonImortal},
+                              {"buttonKillZone", &buttonKillZone},
+                              {"buttonLockExp", &buttonLockExp},
+                              {"buttonSpawnEnemy", &buttonSpawnEnemy}}) {
     fields(name, *button).Optional();
   }
   fields("textCount", textCount);
@@ -232,13 +237,9 @@ void UIInGame::GetMagnetic() {
   if (Hooks().getMagnetic) Hooks().getMagnetic();
 }
 
-void UIInGame::ToggleImortal() {
-  if (Hooks().toggleImortal) Hooks().toggleImortal();
-}
+void UIInGame::ToggleImortal() { Player::Instance->ToggleImortal(); }
 
-void UIInGame::ToggleKillZone() {
-  if (Hooks().toggleKillZone) Hooks().toggleKillZone();
-}
+void UIInGame::ToggleKillZone() { Player::Instance->ToggleKillZone(); }
 
 void UIInGame::LockExp() { GameplayManager::Instance->lockExp = !GameplayManager::Instance->lockExp; }
 

@@ -44,7 +44,10 @@ void UIPauseInGame::InitUI() {
   for (const Handle<UIPauseSkillContent>& content : skillContents) content->InitUI();
   Events::Listen(Constant::ON_SOUND_SETTING_CHANGE, *this, [this] { InitSound(); });
   giveUp = false;
-  popupConfirmAnim->Replay(normalAnim);
+  popupConfirmAnim->Object().SetActive(false);
+  popupConfirmAnim->onFinished.Add(*this, [this](const std::string& state) {
+    if (state == closeAnim) popupConfirmAnim->Object().SetActive(false);
+  });
 }
 
 void UIPauseInGame::OnDisable() { Events::StopListening(Constant::ON_SOUND_SETTING_CHANGE, *this); }
@@ -62,8 +65,19 @@ void UIPauseInGame::ToggVibration() { Player::Instance->ToggVibrateSetting(); }
 
 void UIPauseInGame::Continute() { Hide(); }
 
-void UIPauseInGame::GoHomeClicked() { popupConfirmAnim->Replay(openAnim); }
+void UIPauseInGame::GoHomeClicked() {
+  popupConfirmAnim->Object().SetActive(true);
+  popupConfirmAnim->Replay(openAnim);
+}
 void UIPauseInGame::OnReturnClicked() { popupConfirmAnim->Replay(closeAnim); }
+
+void UIPauseInGame::OnBackKey() {
+  if (popupConfirmAnim->Object().IsActive()) {
+    if (popupConfirmAnim->CurrentState() != closeAnim) OnReturnClicked();
+    return;
+  }
+  Hide();
+}
 
 void UIPauseInGame::OnQuitClicked() {
   giveUp = true;

@@ -15,6 +15,8 @@ class UIPauseInGame : public UIBase {
   void InitUI() override;
   void OnDisable() override;
   void AfterHideAction() override;
+  /// Closes the give-up question if it is up, else the popup.
+  void OnBackKey() override;
 
   void InitSound();
   void ToggleSound();

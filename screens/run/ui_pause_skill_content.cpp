@@ -4,7 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "foundation/constant.h"
-#include "screens/framework/screen_hooks.h"
+#include "gameplay/skills/skill_controller.h"
 #include "screens/run/ui_pause_skill_slot.h"
 
 namespace orvell {
@@ -16,15 +16,16 @@ const Registered<UIPauseSkillContent> kUIPauseSkillContent;
 
 void UIPauseSkillContent::Describe(Fields& fields) {
   fields("SlotType", SlotType);
-  fields("listSlot", listSlot).That(std::cmp_greater_equal(listSlot.size(), Constant::MAX_SKILL_STLOT),
-                                    "must hold a slot for every skill that can be held");
+  fields("listSlot", listSlot)
+      .That(std::cmp_greater_equal(listSlot.size(), Constant::MAX_SKILL_STLOT),
+            "must hold a slot for every skill that can be held");
 }
 
 void UIPauseSkillContent::InitUI() {
   for (const Handle<UIPauseSkillSlot>& slot : listSlot) slot->InitUI("");
-  const auto& held = SlotType == SkillLotsType::ActiveSkill ? Hooks().activeSkillList : Hooks().passiveSkillList;
-  if (!held) return;
-  const std::vector<std::string> keys = held();
+  const SkillController* skills = SkillController::Instance;
+  if (skills == nullptr) return;
+  const auto& keys = SlotType == SkillLotsType::ActiveSkill ? skills->activeSkillList : skills->passiveSkillList;
   for (std::size_t i = 0; i < keys.size() && i < listSlot.size(); ++i) listSlot[i]->InitUI(keys[i]);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
-#include "screens/framework/screen_hooks.h"
+#include "gameplay/skills/skill_controller.h"
 
 namespace orvell {
 namespace {
@@ -14,8 +14,6 @@ const Registered<UIPauseSkillSlot> kUIPauseSkillSlot;
 constexpr Color kEvolvedStar{1, 0, 0, 1};
 constexpr Color kStar{1, 1, 1, 1};
 
-int LevelOf(const Callback<int(const std::string&)>& level, const std::string& key) { return level ? level(key) : 0; }
-
 }  // namespace
 
 void UIPauseSkillSlot::Describe(Fields& fields) {
@@ -25,7 +23,7 @@ void UIPauseSkillSlot::Describe(Fields& fields) {
 }
 
 void UIPauseSkillSlot::InitUI(const std::string& skillCode) {
-  const bool evolved = !skillCode.empty() && Hooks().isEvoleSkill && Hooks().isEvoleSkill(skillCode);
+  const bool evolved = !skillCode.empty() && SkillController::IsEvoleSkill(skillCode);
   for (std::size_t i = 0; i < listStars.size(); ++i) {
     listStarFills[i]->Object().SetActive(false);
     listStarFills[i]->color = evolved ? kEvolvedStar : kStar;
@@ -35,10 +33,11 @@ void UIPauseSkillSlot::InitUI(const std::string& skillCode) {
     Icon->Object().SetActive(false);
     return;
   }
+  const SkillController& skills = *SkillController::Instance;
   Icon->Object().SetActive(true);
-  if (Hooks().skillSprite) Icon->sprite = Hooks().skillSprite(skillCode);
-  const int stars = LevelOf(Hooks().maxLevel, skillCode);
-  const int filled = LevelOf(Hooks().currentLevel, skillCode);
+  Icon->sprite = skills.GetSkillSprite(skillCode);
+  const int stars = skills.GetMaxLevel(skillCode);
+  const int filled = skills.GetCurrentLevel(skillCode);
   for (int i = 0; i < stars && std::cmp_less(i, listStars.size()); ++i) listStars[i]->SetActive(true);
   for (int i = 0; i < filled && std::cmp_less(i, listStars.size()); ++i) listStarFills[i]->Object().SetActive(true);
 }

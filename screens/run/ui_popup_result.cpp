@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,7 +33,8 @@ void FillCell(SceneObject& cell, const Equipment& item) {
   }
   const BaseEquipment& base = item.EquipmentBase;
   cell.Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentBG(base.Rarity);
-  if (SceneObject* icon = cell.Find("Icon")) icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
+  if (SceneObject* icon = cell.Find("Icon"))
+    icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ void UIPopupResult::InitResult() {
   Wire(noThanks->Get<ui::Button>(), [this] { TakeReward(); });
   currentKill = runKills;
   textKillCount->SetText(std::to_string(currentKill));
-  textMultiple->SetText("x" + std::to_string(multiple));
+  textMultiple->SetText(fmt::format(fmt::runtime(Helper::GetTranslation("lb_multiple")), multiple));
   ShowCoins(runCoins);
   lstEquipmentItems.clear();
   for (const Equipment& item : run.ListEquipDrop()) {
@@ -75,7 +78,8 @@ void UIPopupResult::InitResult() {
 }
 
 Routine UIPopupResult::IEFitEquipment() {
-  co_await Wait::NextFrame();  // Once the cells are laid out.
+  co_await Wait::NextFrame();
+  ui::RectTransform::SyncTree(equipmentRect->Object());  // Lays the cells out.
   bgRect->SetHeight(startRectY + equipmentRect->Size().y);
 }
 
