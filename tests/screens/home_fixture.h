@@ -20,6 +20,7 @@
 #include "foundation/player.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/run/gameplay_manager.h"
+#include "screens/framework/ui_manager.h"
 #include "screens/home/ui_home.h"
 #include "screens/home/ui_home_setting.h"
 #include "screens/home/ui_popup_endless.h"
@@ -48,10 +49,23 @@ HomeTest:
       children:
         playerBody: {}
     Run: {GameplayManager: {}}
-    Home: {extends: HomeScreen}
-    HomeSetting: {extends: HomeSetting}
-    PopupEndless: {extends: PopupEndless}
-    PopupMoreGames: {extends: PopupMoreGames})";
+    Skills: {extends: Skills}
+    Screens:
+      extends: ScreenManager
+      UIManager:
+        uiHome: Home
+        uIHomeSetting: HomeSetting
+        popupEndless: PopupEndless
+        popupMoreGames: PopupMoreGames
+        popupRate: Rate
+        coinIconTransform: Home/Coins/Icon
+      children:
+        Home: {extends: HomeScreen}
+        HomeSetting: {extends: HomeSetting}
+        PopupEndless: {extends: PopupEndless}
+        PopupMoreGames: {extends: PopupMoreGames}
+        # The rating popup is not made yet: a popup of the home stands in for it.
+        Rate: {extends: PopupMoreGames})";
 
   /// The shipped content with the test's scene; read once, as reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
@@ -121,6 +135,8 @@ HomeTest:
   static UIHomeSetting& Settings() { return *Find<UIHomeSetting>("HomeSetting"); }
   static UIPopupEndless& Endless() { return *Find<UIPopupEndless>("PopupEndless"); }
   static UIPopupMoreGames& MoreGames() { return *Find<UIPopupMoreGames>("PopupMoreGames"); }
+  static UIBase& Rate() { return *Find<UIBase>("Rate"); }
+  static UIManager& Screens() { return *UIManager::Instance; }
   static Player& ThePlayer() { return *Player::Instance; }
   static DataPlayer& Profile() { return Player::Instance->playerData; }
   /// The profile as the store holds it.

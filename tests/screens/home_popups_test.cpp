@@ -12,6 +12,27 @@ namespace {
 
 using HomePopupsTest = HomeFixture;
 
+TEST_F(HomePopupsTest, TheHomeButtonsOpenTheirPopupsAndTheBackKeyClosesThem) {
+  LaunchHome();
+  struct Opening {
+    const ui::Button* button;
+    const UIBase& popup;
+  };
+  for (const Opening& opening : {Opening{Home().SettingButton, Settings()}, Opening{Home().EndlessButton, Endless()}}) {
+    SCOPED_TRACE(opening.popup.Object().name);
+    Tap(opening.button);
+    Run(0.3);
+    EXPECT_TRUE(opening.popup.IsOpen());
+    EXPECT_FALSE(Tappable(Home().PlayButton)) << "the popup keeps taps from the home screen";
+    Input::Current().SetBackHeld(true);
+    Frame();
+    Input::Current().SetBackHeld(false);
+    Run(0.3);
+    EXPECT_FALSE(Shown(opening.popup));
+    EXPECT_TRUE(Shown(Home())) << "the back key closes only the popup";
+  }
+}
+
 TEST_F(HomePopupsTest, EachSettingsSwitchTogglesOncePerTapHoweverOftenThePopupOpens) {
   LaunchHome();
   UIHomeSetting& settings = Settings();
@@ -26,7 +47,7 @@ TEST_F(HomePopupsTest, EachSettingsSwitchTogglesOncePerTapHoweverOftenThePopupOp
                              {settings.VibrateButton, settings.vbtnOn, settings.vbtnOff, &DataPlayer::vibrateSetting}};
   for (int showing = 1; showing <= 3; ++showing) {
     SCOPED_TRACE(showing);
-    settings.Show();
+    Tap(Home().SettingButton);
     Run(0.3);
     for (const Switch& one : switches) {
       const bool before = Profile().*one.setting;

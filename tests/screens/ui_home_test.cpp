@@ -157,6 +157,31 @@ TEST_F(UiHomeTest, TheWeaponShownIsTheSelectedVehiclesOwn) {
   EXPECT_EQ(weapon.sprite, flames);
 }
 
+TEST_F(UiHomeTest, ARunLongerThanThreeMinutesMayBeFollowedByTheRatingPrompt) {
+  struct Case {
+    GameType type;
+    int seconds;
+    bool allowed;
+    bool prompted;
+  };
+  for (const Case& run : {Case{GameType::Campaign, 181, true, true}, Case{GameType::Endless, 181, true, true},
+                          Case{GameType::Campaign, 180, true, false}, Case{GameType::Tutorial, 181, true, false},
+                          Case{GameType::Campaign, 181, false, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} s, allowed {}", EnumName(run.type), run.seconds, run.allowed));
+    LaunchHome();
+    EXPECT_FALSE(Rate().IsOpen()) << "not at start-up";
+    TheRun().StartGame(run.type);
+    Home().Hide();
+    Run(0.3);
+    TheRun().currentTimePlay = run.seconds;
+    TheRun().SetState(GameState::MainUi);
+    Screens().canShowRate = run.allowed;
+    Screens().ReturnHome();
+    Run(0.3);
+    EXPECT_EQ(Rate().IsOpen(), run.prompted);
+  }
+}
+
 TEST_F(UiHomeTest, MarkersShowWhatIsDueAndFollowItEachSecond) {
   LaunchHome();
   const UiHome& home = Home();
