@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/platform/device.h"
+#include "engine/scene/events.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "foundation/car_controller.h"
@@ -179,6 +180,25 @@ TEST_F(UiHomeTest, ARunLongerThanThreeMinutesMayBeFollowedByTheRatingPrompt) {
     Screens().ReturnHome();
     Run(0.3);
     EXPECT_EQ(Rate().IsOpen(), run.prompted);
+  }
+}
+
+TEST_F(UiHomeTest, BackFromTheTutorialTheHomeScreenCallsTheTutorialsNextStepTwoSecondsAfterOpening) {
+  for (const GameType type : {GameType::Tutorial, GameType::Campaign}) {
+    SCOPED_TRACE(EnumName(type));
+    LaunchHome();
+    int steps = 0;
+    const Tracked listener;
+    Events::Listen(Constant::TUT_ON_UI_INIT_DONE, listener, [&steps] { ++steps; });
+    TheRun().StartGame(type);
+    Home().Hide();  // The tutorial's first tap leaves the home screen.
+    Run(0.3);
+    TheRun().SetState(GameState::MainUi);
+    Screens().ReturnHome();
+    Run(1.9);  // The home screen opens at once: it has no animation.
+    EXPECT_EQ(steps, 0);
+    Run(0.2);
+    EXPECT_EQ(steps, type == GameType::Tutorial ? 1 : 0);
   }
 }
 
