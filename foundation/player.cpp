@@ -12,6 +12,8 @@
 #include "foundation/records/data_global_upgrade.h"
 #include "gameplay/player/hp_bar_player.h"
 #include "gameplay/player/player_stats.h"
+#include "gameplay/player/tank_movement.h"
+#include "gameplay/player/tank_range.h"
 
 namespace orvell {
 namespace {
@@ -44,6 +46,8 @@ Player::~Player() = default;
 
 void Player::Describe(Fields& fields) {
   fields("baseAbsorbRange", baseAbsorbRange).NotNegative();
+  fields("tankMovement", tankMovement).Optional();
+  fields("tankRange", tankRange).Optional();
   fields("hpBar", hpBar).Optional();
   fields("graveStone", graveStone).Optional();
   fields("shieldInsurance", shieldInsurance).Optional();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/time/disposables.h"
 #include "foundation/equipment.h"
@@ -11,6 +12,8 @@
 #include "gameplay/run/game_state.h"
 
 namespace orvell {
+
+class Enemy;
 
 /// One run from its start to its end: the clock, the state and the counters, the last wave and the win, the result
 /// screens, the timed end, the gate of the in-run adverts and the run's strength. Kills, experience, drops and
@@ -38,6 +41,31 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   void Vibrate() const;
   void StartWarning();
   void SpawnLastWave();
+
+  // Kills, experience, drops and pickups.
+  /// Every enemy's death, while it is in use.
+  void OnEnemyDie(Enemy& e);
+  /// Every hit that lands on an enemy: its floating number.
+  void OnEnemyHit(Vec2 pos, float damage, bool isCrit);
+  void OnPlayerHeal(float value);
+  /// Before a dying boss's death callbacks.
+  void BossDie(Enemy& boss);
+  void NormalChestDie(Vec2 pos);
+  /// One pickup of that kind, worth its quantity.
+  void DropItem(Vec2 pos, EItemInGame item);
+  void DropExp(Vec2 pos, int value);
+  /// The equipment roll after a kill.
+  void CheckDrop();
+  void DropEquipment();
+  /// The HUD's bar takes it, and calls `LevelUp` when it is full.
+  void AddExp(float val);
+  void LevelUp();
+  void AddInGameCoin(int val);
+  /// Applies a pickup.
+  void ReviceItem(EItemInGame item, int value);
+  /// The coins that one big coin gives now.
+  int GetBigCoinValue() const;
+  void LockExp() { lockExp = !lockExp; }
 
   GameState State() const { return state; }
   GameType CurrentGameplayType() const { return gameplayType; }
@@ -71,6 +99,8 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   std::map<ERarity, float> dicRateEquipment;
   float equipmentDropRate = 0;
   std::vector<Equipment> lstEquipmentDrop;
+  /// Damage that the run's hits have dealt, for the playtest driver's report.
+  float damageDealt = 0;
   /// Sets up a tutorial run in place of the usual HUD, weapon and waves; the tutorial fills it.
   Action onStartTutorial;
 

@@ -68,8 +68,9 @@ TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehicles
 }
 
 TEST_F(HelperScreenTest, ABreakableChestAppearsJustOutsideTheView) {
+  ObjectPooler::Instance->chestInGamePrefabs = {};
   Helper::SpawnChestIngame();
-  EXPECT_TRUE(ObjectPooler::Instance->Pools().empty());  // None without a chest of the content's.
+  EXPECT_TRUE(ObjectPooler::Instance->Pools().empty());  // None without a chest template.
 
   ObjectPooler::Instance->chestInGamePrefabs = content->FindTemplate<PoolingObject>("Chest");
   Helper::SpawnChestIngame();

@@ -24,9 +24,10 @@ class ManagersFixture : public EngineFixture {
     Content::Files shipped = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     Content::Files files;
     for (auto& [path, text] : shipped) {
-      // The pool names the effects and the floating number.
+      // The pool names the effects, the floating number and the pickups.
       const bool wanted =
           path.starts_with("templates/managers/") || path.starts_with("templates/effects/") ||
+          path.starts_with("templates/pickups/") ||
           std::ranges::any_of(more, [&path](const std::string& start) { return path.starts_with(start); });
       if (wanted) files[path] = text;
     }

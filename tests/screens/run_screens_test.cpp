@@ -71,6 +71,7 @@ TEST_F(RunScreensTest, TheHudStartsEachRunAfresh) {
 }
 
 TEST_F(RunScreensTest, AGainThatFillsTheLevelLevelsUpOnceAndBanksWhatComesUntilTheRunPlaysAgain) {
+  Game().lockExp = true;  // Only the gains of the test: the run's first orbs are left on the ground.
   LevelUpsPause();
   GainExp(10);  // Exactly the room left.
   EXPECT_EQ(levelUps, 1);
@@ -241,6 +242,7 @@ TEST_F(ReviveTest, ARewardThatArrivesAfterItsRunHasEndedDoesNothing) {
   Screens().ReturnHome();
   Run(0.5);
   Game().StartGame(GameType::Campaign);
+  Player::Instance->dieing = true;  // So that a revive on the new run would show.
   FinishAdvert();
   Run(0.5);
   EXPECT_EQ(Revivals(), 0);

@@ -11,6 +11,7 @@
 #include "engine/content/content_node.h"
 #include "engine/storage/preferences.h"
 #include "foundation/constant.h"
+#include "tools/playtest/game_lines.h"
 #include "tools/playtest/playtest.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
       if (!equipmentFile.empty()) Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, ReadText(equipmentFile));
     });
     Playtest playtest(game, framesPerSecond);
+    AddGameLines(playtest);
     playtest.Run(std::cin, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "orvell-playtest: " << error.what() << '\n';

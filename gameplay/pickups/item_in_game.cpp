@@ -1,0 +1,140 @@
+#include "gameplay/pickups/item_in_game.h"
+
+#include <algorithm>
+
+#include "engine/content/fields.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/helper.h"
+#include "foundation/player.h"
+#include "foundation/sprite_manager.h"
+#include "gameplay/pickups/boss_chest_direction.h"
+#include "gameplay/run/gameplay_manager.h"
+
+namespace orvell {
+namespace {
+
+const Registered<ItemInGame> kItemInGame;
+
+bool Bobs(EItemInGame kind) {
+  switch (kind) {
+    case EItemInGame::Magnetic:
+    case EItemInGame::Bomb:
+    case EItemInGame::Heal:
+    case EItemInGame::Boss_Chest:
+    case EItemInGame::EndlessKey:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The special pickups' bob: world units up, seconds each way, and times there and back.
+constexpr float kBossChestBob = 0.25F;
+constexpr float kItemBob = 0.15F;
+constexpr float kBobSeconds = 0.3F;
+constexpr int kBobLoops = 1000;
+
+}  // namespace
+
+void ItemInGame::Describe(Fields& fields) {
+  PoolingObject::Describe(fields);
+  fields("icon", icon);
+}
+
+ItemInGame& ItemInGame::SpawnItemIngame(Vec2 position, int value, EItemInGame kind) {
+  ObjectPooler& pool = *ObjectPooler::Instance;
+  auto* item = Helper::Spawn<ItemInGame>(pool.ingameItemPrefabs, position);
+  item->type = kind;
+  item->value = value;
+  const SpriteManager& sprites = *SpriteManager::Instance;
+  item->SetSprite(sprites.GetSpriteItem(kind), sprites.GetSortingOder(kind));
+  pool.listItemInGames.emplace_back(item);
+  item->CheckType();
+  if (kind == EItemInGame::Boss_Chest) {
+    auto* arrow = Helper::Spawn<BossChestDirection>(pool.bossChestDirection, pool.Position());
+    arrow->InitItem(*item);
+  }
+  return *item;
+}
+
+ItemInGame& ItemInGame::SpawnExp(Vec2 position, int value) {
+  ItemInGame& orb = SpawnItemIngame(position, value, EItemInGame::Exp);
+  const SpriteManager& sprites = *SpriteManager::Instance;
+  orb.SetSprite(sprites.GetSpriteExp(value), sprites.GetSortingOder(EItemInGame::Exp));
+  ObjectPooler::Instance->listExp.emplace_back(&orb);
+  return orb;
+}
+
+void ItemInGame::SetSprite(const Sprite* sprite, int sortingOrder) {
+  icon->sprite = sprite;
+  icon->sortingOrder = sortingOrder;
+}
+
+void ItemInGame::OnSpawn() {
+  reviced = false;
+  revicedFrame = false;
+  reviceSpeed = ObjectPooler::Instance->itemFlySpeed;
+  icon->Object().SetLocalPosition(Vec2(0));
+}
+
+void ItemInGame::CheckType() {
+  if (!Bobs(type)) return;
+  const float height = type == EItemInGame::Boss_Chest ? kBossChestBob : kItemBob;
+  SceneObject& picture = icon->Object();
+  idleTween =
+      Tweens::Move(picture, Position() + Object().Up() * height, kBobSeconds).Eased(Ease::InOutQuad).Yoyo(kBobLoops);
+  if (const Template<PoolingObject> glow = ObjectPooler::Instance->fxItem) {
+    fxItem = Helper::SpawnEffect(glow, Position(), nullptr);
+  }
+}
+
+void ItemInGame::OnContactEnter(Collider& /*other*/) { Recevied(false); }
+
+void ItemInGame::Recevied(bool /*fly*/) {
+  if (reviced) return;
+  idleTween.Kill();
+  reviced = true;
+  if (fxItem) Helper::Despawn(fxItem.Get());
+  fxItem = nullptr;
+}
+
+void ItemInGame::OnUpdate(float frameTime) {
+  const Player* vehicle = Player::Instance;
+  if (vehicle == nullptr) return;
+  if (revicedFrame) {
+    if (!vehicle->IsAlive()) return;  // It waits while the vehicle is being destroyed.
+    GameplayManager::Instance->ReviceItem(type, value);
+    Despawn();
+    return;
+  }
+  const Vec2 at = Position();
+  const Vec2 goal = vehicle->Position();
+  const float distance = Distance(at, goal);
+  const bool onScreen = Helper::IsInScreen(at);
+  icon->SetEnabled(onScreen);
+  // Off the screen, only a magnet takes it.
+  if (!reviced && onScreen && distance <= vehicle->AbsorbRange()) Recevied(false);
+  if (!reviced) return;
+
+  const float step = reviceSpeed * frameTime;
+  if (step > 0 && distance <= step) {
+    SetPosition(goal);
+    revicedFrame = true;
+  } else if (distance > 0) {
+    SetPosition(at + (goal - at) / distance * step);
+  }
+  reviceSpeed += ObjectPooler::Instance->itemFlySpeedIncrease * frameTime;
+}
+
+void ItemInGame::Despawn() {
+  idleTween.Kill();
+  tweenRevice.Kill();
+  if (type == EItemInGame::Exp && ObjectPooler::Instance) {
+    std::erase_if(ObjectPooler::Instance->listExp,
+                  [this](const Handle<PoolingObject>& orb) { return orb.Get() == this; });
+  }
+  OnDespawn(*this);
+  PoolingObject::Despawn();
+}
+
+}  // namespace orvell

@@ -1,0 +1,141 @@
+#include "gameplay/run/enemy_spawner.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/events.h"
+#include "engine/time/disposables.h"
+#include "engine/time/time.h"
+#include "foundation/constant.h"
+#include "foundation/player.h"
+#include "foundation/records/data_zone.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/run/data_manager.h"
+#include "gameplay/run/gameplay_manager.h"
+#include "gameplay/waves/endless_map_spawner.h"
+#include "gameplay/waves/map_spawner.h"
+
+namespace orvell {
+namespace {
+
+const Registered<EnemySpawner> kEnemySpawner;
+
+/// Seconds of scaled time between the last enemy's end and the win screen.
+constexpr double kWinDelay = 3;
+
+}  // namespace
+
+void EnemySpawner::Describe(Fields& fields) {
+  fields("ReSpawnOffset", ReSpawnOffset).Positive();
+  fields("endlessSpawner", endlessSpawner);
+}
+
+void EnemySpawner::StartGame() {
+  listActiveEnemy.clear();
+  Events::Listen(Constant::TIMER_UPDATE_EVENT, *this, [this] { OnUpdate(); });
+  Events::Listen(Constant::GAME_TICK_EVENT, *this, [this] { Tick(); });
+  switch (GameplayManager::Instance->CurrentGameplayType()) {
+    case GameType::Endless:
+      currentEndlessMapSpawner = &Instantiate(endlessSpawner, &Object());
+      currentEndlessMapSpawner->Init();
+      break;
+    case GameType::Tutorial:
+      break;
+    case GameType::Campaign: {
+      const Template<SceneObject> waves =
+          DataManager::Instance->dataZoneMultiplier->GetMapSpawner(Player::Instance->CurrentMap());
+      currentMapSpawner = Instantiate(waves, &Object()).Get<MapSpawner>();
+      IsLastEnemy = false;
+      currentMapSpawner->Init();
+      totalTickCount = 0;
+      break;
+    }
+  }
+}
+
+void EnemySpawner::Tick() {
+  switch (GameplayManager::Instance->CurrentGameplayType()) {
+    case GameType::Endless:
+      if (currentEndlessMapSpawner) currentEndlessMapSpawner->OnTick();
+      return;
+    case GameType::Tutorial:
+      return;
+    case GameType::Campaign:
+      break;
+  }
+  ++totalTickCount;
+  if (currentMapSpawner) currentMapSpawner->OnTick();
+  if (IsLastEnemy && CurrentEnemy() == 0) {
+    IsLastEnemy = false;
+    // Bound to the spawner's life, not to the run: the win screen opens even if the spawner is stopped meanwhile.
+    winDelay.After(kWinDelay, [this] { WinGame(); });
+  }
+}
+
+void EnemySpawner::OnUpdate() {
+  const float frameSeconds = Events::Float();
+  for (std::size_t i = 0; i < listActiveEnemy.size(); ++i) {
+    if (Enemy* enemy = listActiveEnemy[i]) enemy->OnUpdate(frameSeconds);
+  }
+}
+
+void EnemySpawner::EndGame() {
+  if (currentMapSpawner) currentMapSpawner->Stop();
+  if (currentEndlessMapSpawner) currentEndlessMapSpawner->Stop();
+  ClearEnemy();
+  Events::StopListening(Constant::TIMER_UPDATE_EVENT, *this);
+  Events::StopListening(Constant::GAME_TICK_EVENT, *this);
+}
+
+void EnemySpawner::ClearEnemy() {
+  std::erase_if(listActiveEnemy, [](const Handle<Enemy>& enemy) { return !enemy; });
+  for (std::size_t count = listActiveEnemy.size(); count > 0 && !listActiveEnemy.empty(); --count) {
+    const Handle<Enemy> first = listActiveEnemy.front();
+    first->Despawn();
+    // An enemy that did not leave the list by its give-back leaves it now, so that the walk ends.
+    if (!listActiveEnemy.empty() && listActiveEnemy.front().Get() == first.Get()) {
+      listActiveEnemy.erase(listActiveEnemy.begin());
+    }
+  }
+}
+
+void EnemySpawner::DealDamageToAllEnemy(float value) {
+  std::size_t index = 0;
+  for (std::size_t count = listActiveEnemy.size(); count > 0; --count) {
+    if (index >= listActiveEnemy.size()) return;
+    Enemy* enemy = listActiveEnemy[index];
+    if (enemy == nullptr) {
+      listActiveEnemy.erase(listActiveEnemy.begin() + static_cast<std::ptrdiff_t>(index));
+    } else if (enemy->isBoss) {
+      enemy->TakeDamage(value, 0, nullptr, false, true);
+      if (enemy->IsAlive()) ++index;
+    } else {
+      enemy->Die();
+      // A dead enemy that is still listed is passed over, so that the walk ends.
+      if (index < listActiveEnemy.size() && listActiveEnemy[index].Get() == enemy) ++index;
+    }
+  }
+}
+
+void EnemySpawner::WinGame() { GameplayManager::Instance->ShowPopupEndGame(true); }
+
+void EnemySpawner::SpawnLastWave() {
+  if (currentMapSpawner) currentMapSpawner->SpawnLastWave();
+  IsLastEnemy = true;
+}
+
+float EnemySpawner::IngameMulti() const {
+  switch (GameplayManager::Instance->CurrentGameplayType()) {
+    case GameType::Endless:
+      return currentEndlessMapSpawner ? currentEndlessMapSpawner->currentMultiple : 1;
+    case GameType::Tutorial:
+      return 1;
+    case GameType::Campaign:
+      break;
+  }
+  return currentMapSpawner ? currentMapSpawner->inZoneMultiple : 1;
+}
+
+float EnemySpawner::CoinMulti() const {
+  return currentEndlessMapSpawner ? currentEndlessMapSpawner->currentCoinMultiple : 1;
+}
+
+}  // namespace orvell

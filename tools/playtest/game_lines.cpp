@@ -1,0 +1,247 @@
+#include "tools/playtest/game_lines.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/application.h"
+#include "engine/core/enum_names.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/pointer_router.h"
+#include "foundation/constant.h"
+#include "foundation/helper.h"
+#include "foundation/player.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/run/enemy_spawner.h"
+#include "gameplay/run/gameplay_manager.h"
+#include "gameplay/skills/skill_controller.h"
+#include "gameplay/waves/endless_map_spawner.h"
+#include "gameplay/waves/map_spawner.h"
+#include "screens/framework/ui_base.h"
+#include "services/standins/advert_card.h"
+#include "tools/playtest/playtest.h"
+
+namespace orvell {
+namespace {
+
+using Json = Playtest::Json;
+
+/// The screens that are open, bottom to top by their place in the scene, and the advert when one is up.
+std::vector<std::string> OpenScreens() {
+  std::vector<std::string> names;
+  for (const UIBase* screen : Scene::Current().Root().GetAllInChildren<UIBase>()) {
+    if (screen->IsOpen()) names.emplace_back(screen->Type().name);
+  }
+  if (AdvertCard::Current() != nullptr) names.emplace_back("Advert");
+  return names;
+}
+
+bool IsOpen(std::string_view screen) {
+  for (const std::string& name : OpenScreens()) {
+    if (name == screen) return true;
+  }
+  return false;
+}
+
+/// A stored text as JSON, or as it stands when it is none.
+Json Stored(std::string_view key) {
+  const std::string text = Application::Encrypted().GetString(key);
+  const Json parsed = Json::parse(text, nullptr, false);
+  return parsed.is_discarded() ? Json(text) : parsed;
+}
+
+Json RunState() {
+  const GameplayManager& run = *GameplayManager::Instance;
+  const Player& player = *Player::Instance;
+  Json skills = Json::object();
+  if (const SkillController* inventory = SkillController::Instance) {
+    for (const auto& [key, level] : inventory->dicStringCurrentSkill) skills[key] = level;
+  }
+  return {{"type", EnumName(run.CurrentGameplayType())},
+          {"time", run.CurrentTimePlay()},
+          {"level", run.CurrentLevel()},
+          {"kills", run.CurrentKillCount()},
+          {"coins", run.CurrentCoinCount()},
+          {"hp", player.CurrentHp()},
+          {"maxHp", player.MaxHp()},
+          {"enemies", EnemySpawner::Instance->CurrentEnemy()},
+          {"damage", run.damageDealt},
+          {"x", player.Position().x},
+          {"y", player.Position().y},
+          {"skills", skills}};
+}
+
+/// Keeps a crowd of enemies of the run's own kinds around the vehicle, which takes no harm meanwhile.
+class Crowd {
+ public:
+  void Keep(int count) {
+    wanted = count;
+    GameplayManager::Instance->lockExp = count > 0;
+    if (count > 0) {
+      Player::Instance->SetImortal();
+    } else {
+      Player::Instance->StopImortal();
+    }
+  }
+
+  void Step() const {
+    if (wanted <= 0 || GameplayManager::Instance->State() != GameState::Gameplay) return;
+    const Template<Enemy> kind = Kind();
+    if (!kind) return;
+    for (int count = EnemySpawner::Instance->CurrentEnemy(); count < wanted; ++count) {
+      Enemy::SpawnEmptyEnemy(kind).Init(false, GameplayManager::Instance->GetMultiple(), 1, 1, 1, 1);
+    }
+  }
+
+ private:
+  static Template<Enemy> Kind() {
+    const EnemySpawner& spawner = *EnemySpawner::Instance;
+    if (spawner.currentMapSpawner) return spawner.currentMapSpawner->currentEnemyToSpawn;
+    if (spawner.currentEndlessMapSpawner) return spawner.currentEndlessMapSpawner->currentEnemy;
+    return {};
+  }
+
+  int wanted = 0;
+};
+
+/// A player of ordinary skill, by finger only.
+class Bot {
+ public:
+  enum class Mode { Off, Stand, Drive };
+
+  explicit Bot(Playtest& playtest) : playtest(playtest) {}
+
+  void SetMode(Mode value) {
+    mode = value;
+    if (mode != Mode::Drive) LiftFinger();
+  }
+
+  /// Before each frame.
+  void Step() {
+    if (mode == Mode::Off) return;
+    ++frames;
+    if (frames % 6 != 0) return;
+    if (TapFirst({"UISelectSkill"}, {"Body"})) return;
+    if (TapFirst({"UIPopupOpenChest"}, {"Open", "Close"})) return;
+    if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
+    const bool playing = GameplayManager::Instance->State() == GameState::Gameplay;
+    if (mode != Mode::Drive || !playing) return LiftFinger();
+    Steer();
+  }
+
+ private:
+  static constexpr Vec2 kBase{270, 760};
+  static constexpr float kReach = 60;
+
+  /// Taps the first of those buttons that would take a tap while that screen is open.
+  bool TapFirst(std::initializer_list<std::string_view> screens, std::initializer_list<std::string_view> names) {
+    for (const std::string_view screen : screens) {
+      if (!IsOpen(screen)) continue;
+      LiftFinger();
+      for (const ui::TappableButton& button : ui::TappableButtons()) {
+        for (const std::string_view name : names) {
+          if (button.name == name) {
+            Input::Current().Press(1, button.area.Centre());
+            Input::Current().Release(1, button.area.Centre());
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+
+  /// Away from the enemies near by, weighing the nearer more, and round in a wide circle when none is near.
+  void Steer() {
+    const Vec2 here = Player::Instance->Position();
+    Vec2 away{0};
+    for (const Handle<Enemy>& enemy : EnemySpawner::Instance->listActiveEnemy) {
+      if (!enemy) continue;
+      const Vec2 offset = here - enemy->Position();
+      const float distanceSquared = std::max(LengthSquared(offset), 0.05F);
+      if (distanceSquared < 16) away += offset / distanceSquared;
+    }
+    const float circling = static_cast<float>(frames) * 0.004F;
+    const Vec2 wander = DirectionOf(circling / kRadiansPerDegree) * 0.3F;
+    const Vec2 heading = Normalized(away + wander - here * 0.02F);
+    // The canvas runs down where the world runs up.
+    const Vec2 finger = kBase + Vec2(heading.x, -heading.y) * kReach;
+    if (!down) {
+      Input::Current().Press(0, kBase);
+      down = true;
+    }
+    Input::Current().Move(0, finger);
+    last = finger;
+  }
+
+  void LiftFinger() {
+    if (!down) return;
+    Input::Current().Release(0, last);
+    down = false;
+  }
+
+  Playtest& playtest;
+  Mode mode = Mode::Off;
+  long frames = 0;
+  bool down = false;
+  Vec2 last = kBase;
+};
+
+}  // namespace
+
+void AddGameLines(Playtest& playtest) {
+  auto crowd = std::make_shared<Crowd>();
+  auto bot = std::make_shared<Bot>(playtest);
+  playtest.AddBeforeFrame([crowd, bot] {
+    bot->Step();
+    crowd->Step();
+  });
+
+  playtest.AddStatePart([](Json& state) {
+    state["screens"] = OpenScreens();
+    state["State"] = EnumName(GameplayManager::Instance->State());
+    state["run"] = RunState();
+    state["profile"] = Stored(Constant::PLAYER_DATA);
+    state["equipment"] = Stored(Constant::EQUIPMENT_DATA);
+  });
+
+  playtest.AddCommand("until", [&playtest](const Playtest::Words& words, Json&) {
+    if (words.size() != 3) throw std::runtime_error("'until' takes a screen and the seconds to wait at most");
+    const std::string& screen = words[1];
+    playtest.Advance(NumberArgument(words, 2), [&screen] { return IsOpen(screen); });
+    if (!IsOpen(screen)) throw std::runtime_error(fmt::format("'{}' did not open in time", screen));
+  });
+
+  playtest.AddCommand("bot", [bot](const Playtest::Words& words, Json&) {
+    const std::string mode = words.size() == 2 ? words[1] : "";
+    if (mode == "drive") {
+      bot->SetMode(Bot::Mode::Drive);
+    } else if (mode == "stand") {
+      bot->SetMode(Bot::Mode::Stand);
+    } else if (mode == "off") {
+      bot->SetMode(Bot::Mode::Off);
+    } else {
+      throw std::runtime_error("'bot' takes drive, stand or off");
+    }
+  });
+
+  playtest.AddCommand("grant", [](const Playtest::Words& words, Json&) {
+    if (words.size() != 2) throw std::runtime_error("'grant' takes a skill's key");
+    if (GameplayManager::Instance->State() == GameState::MainUi) throw std::runtime_error("no run is being played");
+    if (!SkillController::Instance->IsActiveSkill(words[1]) && !SkillController::Instance->IsPassiveSkill(words[1]) &&
+        !SkillController::Instance->IsEvoleSkill(words[1])) {
+      throw std::runtime_error(fmt::format("'{}' names no skill", words[1]));
+    }
+    SkillController::Instance->AddSkillByString(words[1]);
+  });
+
+  playtest.AddCommand("crowd", [crowd](const Playtest::Words& words, Json&) {
+    const double count = NumberArgument(words, 1);
+    if (count < 0 || count != static_cast<int>(count)) throw std::runtime_error("'crowd' takes a whole count");
+    crowd->Keep(static_cast<int>(count));
+  });
+}
+
+}  // namespace orvell
