@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/application.h"
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/scene/events.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -35,63 +37,37 @@ namespace orvell {
 /// map and the services' local stand-ins, in a data folder of the test's own.
 class HomeFixture : public ServicesFixture {
  protected:
-  static constexpr std::string_view kScene = R"(
-HomeTest:
-  children:
-    Services: {extends: Services}
-    Pool: {extends: Pool}
-    Camera: {extends: CameraRig, Camera: {halfHeight: 2.1}, FollowCamera: {lensSize: 2.1}}
-    Map: {extends: ZoneMap}
-    Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
-    Vehicle:
-      Player: {}
-      CarController: {dataVehicle: vehicles}
-      children:
-        playerBody: {}
-    Run: {GameplayManager: {}}
-    Skills: {extends: Skills}
-    Screens:
-      extends: ScreenManager
-      UIManager:
-        uiHome: Home
-        uIHomeSetting: HomeSetting
-        popupEndless: PopupEndless
-        popupMoreGames: PopupMoreGames
-        popupRate: Rate
-        coinIconTransform: Home/Coins/Icon
-      children:
-        Home: {extends: HomeScreen}
-        HomeSetting: {extends: HomeSetting}
-        PopupEndless: {extends: PopupEndless}
-        PopupMoreGames: {extends: PopupMoreGames}
-        # The rating popup is not made yet: a popup of the home stands in for it.
-        Rate: {extends: PopupMoreGames})";
-
-  /// The shipped content with the test's scene; read once, as reading the atlases takes a while.
+  /// The shipped content, whose scene gets a stand-in for the rating popup, which is not made yet; read once, as
+  /// reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
     static std::shared_ptr<const Content> read = [] {
       Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
-      files["templates/home_test.yaml"] = std::string(kScene);
+      std::string& scene = files.at("scenes/home.yaml");
+      const auto Insert = [&scene](std::string_view after, std::string_view line) {
+        const std::size_t at = scene.find(after);
+        if (at == std::string::npos) throw std::logic_error("the home scene has changed: " + std::string(after));
+        scene.insert(at + after.size(), line);
+      };
+      Insert("        coinIconTransform: Home/Coins/Icon\n", "        popupRate: Rate\n");
+      Insert("        PopupMoreGames: {extends: PopupMoreGames}\n", "        Rate: {extends: PopupMoreGames}\n");
       return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     }();
     return read;
   }
 
-  /// A launch: the managers made and started in the game's order, the zone map on the profile's zone. The home
-  /// screen is not shown yet.
+  /// A launch of the game's scene, through its start-up, which opens the home screen.
   void Launch() {
     engine.reset();
     engine.emplace(EngineSetup{.content = GameContent(), .dataFolder = folder, .seed = 1, .utc = kNoon});
     InstallLocalServices();
-    MapController::Sources().currentMap = [] { return Player::Instance->CurrentMap(); };
-    Instantiate(*GameContent()->FindTemplate("HomeTest"));
-    EquipmentController::Instance->Init();
-    Player::Instance->Init();
-    Frame();
+    Scene::Current().Load(0);
+    Run(0.3);
   }
 
-  /// The home screen shown and opened.
+  /// The home screen shown afresh and opened.
   void ShowHome() {
+    Home().Hide();
+    Run(0.3);
     Home().Show();
     Run(0.3);
   }
@@ -100,12 +76,11 @@ HomeTest:
   void LaunchHome() {
     Launch();
     Application::Encrypted().SetBool(Constant::GDPR_SHOWED, true);
-    ShowHome();
     Run(UiHome::kSplashSeconds);
   }
 
   void Frame() { engine->Frame(1.0 / 60); }
-  /// The clock's tick of a second.
+  /// A tick of the clock's, at once.
   void Tick() {
     Events::Emit(Constant::TIMER_TICK_EVENT);
     Frame();

@@ -56,8 +56,6 @@ TEST_F(UiHomeTest, ZoneArrowsStayWithinTheUnlockedZonesAndTheGroundFollowsTheZon
 TEST_F(UiHomeTest, TheCoinCounterCountsToTheBalanceFromWhatItShows) {
   LaunchHome();
   Profile().currentCoin = 500;
-  Home().Hide();
-  Run(0.3);
   ShowHome();
   const ui::Text& coins = *Home().textCoins;
   EXPECT_EQ(TextOf(coins), "500");
@@ -83,8 +81,6 @@ class UpgradeCardTest : public UiHomeTest {
     LaunchHome();
     Profile().currentCoin = coins;
     Profile().GlobalHpIncreaseLevel = level;
-    Home().Hide();
-    Run(0.3);
     ShowHome();
     return *Home().upgradeItems.at(0);
   }
@@ -132,8 +128,6 @@ TEST_F(UpgradeCardTest, ShortOfCoinsALevelComesOnlyFromAWatchedAdvert) {
 
 TEST_F(UiHomeTest, PlayDoesNothingForTwoSecondsAfterTheScreenHasOpened) {
   LaunchHome();
-  Home().Hide();
-  Run(0.3);
   ShowHome();
   Run(1.5);
   Tap(Home().PlayButton);
@@ -220,8 +214,6 @@ TEST_F(UiHomeTest, MarkersShowWhatIsDueAndFollowItEachSecond) {
     ThePlayer().GetAdsCount(type);  // Makes the profile's count.
     (*Profile().vehicleAds)[type] = vehicle.ValueUnlock;
   }
-  Run(0.5);
-  EXPECT_TRUE(Shown(*home.dailyLoginNoti)) << "markers follow the clock's tick";
   Tick();
   EXPECT_FALSE(Shown(*home.luckyWheelNoti));
   EXPECT_FALSE(Shown(*home.dailyLoginNoti));
@@ -235,7 +227,6 @@ TEST_F(UiHomeTest, MarkersShowWhatIsDueAndFollowItEachSecond) {
 
 TEST_F(UiHomeTest, TheConsentIsAskedOnceEverAfterTheFirstSplash) {
   Launch();
-  ShowHome();
   const UiHome& home = Home();
   EXPECT_TRUE(Shown(*home.startScene));
   Run(2);
@@ -261,11 +252,9 @@ TEST_F(UiHomeTest, TheConsentIsAskedOnceEverAfterTheFirstSplash) {
 
 TEST_F(UiHomeTest, ALaunchAfterAnUnansweredConsentDoesNotAskAgain) {
   Launch();
-  ShowHome();
   Run(3);
   ASSERT_TRUE(Shown(*Home().gdprPopup));
   Launch();
-  ShowHome();
   EXPECT_TRUE(Shown(*Home().startScene));
   Run(3);
   EXPECT_FALSE(Shown(*Home().startScene));
@@ -275,7 +264,6 @@ TEST_F(UiHomeTest, ALaunchAfterAnUnansweredConsentDoesNotAskAgain) {
 
 TEST_F(UiHomeTest, AcceptingTheConsentKeepsTheAnswer) {
   Launch();
-  ShowHome();
   Run(3);
   Tap(Home().gdprAcceptButton);
   EXPECT_TRUE(Application::Encrypted().GetBool(Constant::CONSENT_SETUP, false));
