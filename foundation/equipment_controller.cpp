@@ -61,17 +61,17 @@ void EquipmentController::Init() {
 }
 
 bool EquipmentController::IsUsable(const std::string& text) const {
-  const std::optional<DataEquipment> data = DataEquipment::FromJson(text);
-  if (!data) return false;
-  const auto known = [this](const std::string& id) { return dataBaseEquipment->GetBaseByID(id) != nullptr; };
-  const auto owned = [&data](const std::string& id) { return std::ranges::count(data->lstEquipmentOwned, id) > 0; };
-  return std::ranges::all_of(data->lstEquipmentOwned, known) && std::ranges::all_of(data->equipmentEquiped, owned);
+  // Ids that the catalogue lacks, or an equipped id that is not owned, do not spoil the rest: they are passed over
+  // when the items are made, and the saved text keeps them.
+  return DataEquipment::FromJson(text).has_value();
 }
 
 void EquipmentController::LoadData() {
   lstOwned.clear();
   lstEquiped.clear();
-  for (const std::string& id : equipmentData.lstEquipmentOwned) lstOwned.push_back(GetEquipByID(id));
+  for (const std::string& id : equipmentData.lstEquipmentOwned) {
+    if (Item item = GetEquipByID(id)) lstOwned.push_back(std::move(item));
+  }
   SortEquip();
   for (const std::string& id : equipmentData.equipmentEquiped) {
     const auto item = std::ranges::find(lstOwned, id, [](const Item& owned) { return owned->ID; });

@@ -237,7 +237,8 @@ Vec2 Helper::GetPositionFromAngle(Vec2 start, float angle, float distance) {
 std::string Helper::ConvertTimer(double seconds) {
   if (seconds < 0) return {};
   const auto whole = static_cast<long long>(seconds);
-  const long long hours = whole / 3600 % 24;  // Whole days are not shown.
+  // Every hour shows, whole days too: a three-day wait reads 72 hours, not less than one.
+  const long long hours = whole / 3600;
   const long long minutes = whole / 60 % 60;
   const long long rest = whole % 60;
   if (whole >= 3600) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, rest);

@@ -73,6 +73,8 @@ PoolingObject& ObjectPooler::Spawn(Template<PoolingObject> prototype) {
     pool.deactiveList.pop_front();
     object->Object().SetActive(true);
   }
+  object->inPool = false;
+  object->activeIndex = pool.activeList.size();
   pool.activeList.emplace_back(object);
   object->OnSpawn();
   return *object;
@@ -80,12 +82,12 @@ PoolingObject& ObjectPooler::Spawn(Template<PoolingObject> prototype) {
 
 void ObjectPooler::Despawn(PoolingObject* object) {
   if (object == nullptr || object->IsDestroyed()) return;
-  Pool& pool = PoolOf(object->poolingKey);
   // Given back twice, it would be handed out twice at once.
-  if (std::ranges::find(pool.deactiveList, object, &Handle<PoolingObject>::Get) != pool.deactiveList.end()) return;
+  if (std::exchange(object->inPool, true)) return;
+  Pool& pool = PoolOf(object->poolingKey);
   const auto isObject = [object](const Handle<PoolingObject>& held) { return held.Get() == object; };
-  std::erase_if(listItemInGames, isObject);
-  std::erase_if(pool.activeList, isObject);
+  if (dynamic_cast<Pickup*>(object) != nullptr) std::erase_if(listItemInGames, isObject);
+  TakeOffActiveList(pool, *object);
   SceneObject& placed = object->Object();
   if (object->dontNeedDespawn) {
     placed.SetParent(&Object());
@@ -99,15 +101,22 @@ void ObjectPooler::Despawn(PoolingObject* object) {
   pool.deactiveList.emplace_back(object);
 }
 
+void ObjectPooler::TakeOffActiveList(Pool& pool, PoolingObject& object) {
+  std::vector<Handle<PoolingObject>>& active = pool.activeList;
+  const std::size_t index = object.activeIndex;
+  if (index >= active.size() || active[index].Get() != &object) return;  // Placed in the scene, not handed out.
+  active[index] = active.back();
+  if (PoolingObject* moved = active[index]) moved->activeIndex = index;
+  active.pop_back();
+}
+
 void ObjectPooler::ClearPool() {
   for (auto& [key, pool] : poolingDict) {
     for (std::size_t count = pool.activeList.size(); count > 0 && !pool.activeList.empty(); --count) {
-      const Handle<PoolingObject> first = pool.activeList.front();
-      if (first) first->Despawn();
-      // A kind whose give-back did not reach the pool is taken off the list all the same.
-      if (!pool.activeList.empty() && pool.activeList.front().Get() == first.Get()) {
-        pool.activeList.erase(pool.activeList.begin());
-      }
+      const Handle<PoolingObject> last = pool.activeList.back();
+      if (last) last->Despawn();
+      // A kind whose give-back did not reach the pool, or one destroyed outright, is taken off the list all the same.
+      if (!pool.activeList.empty() && pool.activeList.back().Get() == last.Get()) pool.activeList.pop_back();
     }
     for (const Handle<PoolingObject>& object : pool.deactiveList) {
       if (object) Destroy(object->Object());

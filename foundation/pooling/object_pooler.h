@@ -80,6 +80,7 @@ class ObjectPooler : public Component, public Singleton<ObjectPooler> {
 
  private:
   Pool& PoolOf(const std::string& key);
+  static void TakeOffActiveList(Pool& pool, PoolingObject& object);
 
   std::map<std::string, Pool, std::less<>> poolingDict;
 };

@@ -30,7 +30,14 @@ class PoolingObject : public Component {
   Disposables& Timers() { return disposable ? *disposable : disposable.emplace(*this); }
 
  private:
+  friend class ObjectPooler;
+
   void StopWhatItStarted();
+
+  /// Given back and not handed out since: a second give-back does nothing.
+  bool inPool = false;
+  /// Its place in its pool's list of those handed out, so that giving it back costs the same in any pool.
+  std::size_t activeIndex = 0;
 };
 
 }  // namespace orvell

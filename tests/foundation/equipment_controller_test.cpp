@@ -137,14 +137,24 @@ TEST_F(EquipmentControllerTest, ANewItemOfARarityIsOwnedAndRemovingOneSavesWitho
   EXPECT_EQ(changes, 0);
 }
 
-TEST_F(EquipmentControllerTest, ASaveNamingWhatCannotBeLoadedFallsBackToTheLastGoodCopy) {
+TEST_F(EquipmentControllerTest, UnknownOrUnownedIdsArePassedOverAndKeptInTheSave) {
+  StartGame();
+  const std::string saved =
+      R"({"lstEquipmentOwned":["Jet_Pack_Common/1","Mini_Saw_Arcana/2"],"equipmentEquiped":["Mini_Saw_Arcana/3"]})";
+  Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, saved);
+  StartUp();
+  ASSERT_EQ(Inventory().lstOwned.size(), 1U);
+  EXPECT_EQ(Inventory().lstOwned.front()->ID, "Mini_Saw_Arcana/2");
+  EXPECT_TRUE(Inventory().lstEquiped.empty());
+  EXPECT_EQ(Saved().lstEquipmentOwned, (std::vector<std::string>{"Jet_Pack_Common/1", "Mini_Saw_Arcana/2"}));
+}
+
+TEST_F(EquipmentControllerTest, ASaveThatCannotBeReadFallsBackToTheLastGoodCopy) {
   KeepSavesOnDisk();
   StartGame();
   const Item kept = Own(EBaseEquipment::Mini_Saw, ERarity::Arcana);
   Inventory().Equip(kept);
-  for (const std::string_view damage :
-       {R"({"lstEquipmentOwned":["Jet_Pack_Common/1"],"equipmentEquiped":[]})",
-        R"({"lstEquipmentOwned":[],"equipmentEquiped":["Mini_Saw_Arcana/2"]})", R"({"lstEquipmentOwned":[7]})", "["}) {
+  for (const std::string_view damage : {R"({"lstEquipmentOwned":[7]})", "["}) {
     Open();
     Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, damage);
     StartUp();

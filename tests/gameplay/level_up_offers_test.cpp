@@ -25,19 +25,6 @@ class LevelUpOffersTest : public SkillsFixture {
   static OrderedMap<std::string, int> Table() { return Skills().GetAviableSkillRateDic(); }
   static int Priority(EPassiveSkill passive) { return Skills().dataSkill->PassiveSkillData.at(passive).Priority; }
 
-  /// Six weapons and six passives at their highest levels, no two of which evolve together.
-  static void HoldEverythingAtItsMaximum() {
-    Grant("Machine_Gun", 4);
-    for (const char* weapon :
-         {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support", "Molotov_Support"}) {
-      Grant(weapon, 5);
-    }
-    for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
-                                "Move_Speed_Increase", "Crit_Incease"}) {
-      Grant(passive, 5);
-    }
-  }
-
   static std::vector<std::string> Keys(const OrderedMap<std::string, int>& table) {
     std::vector<std::string> keys;
     for (const auto& [key, weight] : table) keys.push_back(key);

@@ -97,7 +97,8 @@ TestSkills:
   }
 
   /// The shipped content, with `edit` applied to the skills' numbers.
-  static Content::Files Files(const std::function<void(std::string&)>& edit) {
+  /// `more` adds templates of a test's own.
+  static Content::Files Files(const std::function<void(std::string&)>& edit, const std::string& more = "") {
     // Without the game's scenes, which extend the managers that the tests spawn by name.
     Content::Files files;
     for (auto& [path, text] : Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content")) {
@@ -106,16 +107,17 @@ TestSkills:
     std::string& settings = files.at("settings.yaml");
     settings = settings.substr(0, settings.find("\nscenes:")) + "\nscenes: []\n";
     if (edit) edit(files.at("data/skills.yaml"));
-    files["templates/skills_test.yaml"] = Templates();
+    files["templates/skills_test.yaml"] = Templates() + more;
     return files;
   }
 
   /// A new engine with the vehicle started and a run's inventory, in which the run is being played. The content is
   /// read once for each `name` of an edit, as reading the atlases takes a while.
-  void StartRun(const std::string& name = "shipped", const std::function<void(std::string&)>& edit = {}) {
+  void StartRun(const std::string& name = "shipped", const std::function<void(std::string&)>& edit = {},
+                const std::string& more = "") {
     static std::map<std::string, std::shared_ptr<const Content>> read;
     std::shared_ptr<const Content>& shared = read[name];
-    if (!shared) shared = std::make_shared<const Content>(Files(edit), assetFolder);
+    if (!shared) shared = std::make_shared<const Content>(Files(edit, more), assetFolder);
     engine.reset();
     content = shared;
     engine.emplace(EngineSetup{.content = content, .seed = 1});
@@ -138,6 +140,19 @@ TestSkills:
   /// `count` picks of a key.
   static void Grant(std::string_view key, int count = 1) {
     for (int i = 0; i < count; ++i) Skills().AddSkillByString(key);
+  }
+
+  /// Six weapons and six passives at their highest levels, no two of which evolve together.
+  static void HoldEverythingAtItsMaximum() {
+    Grant("Machine_Gun", 4);
+    for (const char* weapon :
+         {"Lightning_Support", "Rocket_Gun", "Short_Gun", "Gravity_Tower_Support", "Molotov_Support"}) {
+      Grant(weapon, 5);
+    }
+    for (const char* passive : {"Bullet_Damage_Increase", "Max_Hp_Increase", "Coin_Value_Increase", "Luck_Increase",
+                                "Move_Speed_Increase", "Crit_Incease"}) {
+      Grant(passive, 5);
+    }
   }
 
   static ActiveSkill& Weapon(EActiveSkill weapon) { return *Skills().activeSkillDict.at(weapon); }

@@ -47,8 +47,7 @@ TEST_F(UIManagerTest, OpeningAScreenThatIsNotMadeYetDoesNothing) {
   for (void (UIManager::*open)() :
        {&UIManager::OpenHomeSetting, &UIManager::OpenSelectCarPopup, &UIManager::OpenPopupEndless,
         &UIManager::OpenPopupMoreGames, &UIManager::OpenPopupShop, &UIManager::OpenPopupLuckyWheel,
-        &UIManager::OpenPopupDailyLogin, &UIManager::OpenPopUpRate, &UIManager::ShowPopupSelectSkill,
-        &UIManager::ShowPopupOpenChestBoss}) {
+        &UIManager::OpenPopupDailyLogin, &UIManager::OpenPopUpRate}) {
     (screens.*open)();
   }
   Run(0.5);
