@@ -29,6 +29,7 @@ void EnemySpawner::Describe(Fields& fields) {
 }
 
 void EnemySpawner::StartGame() {
+  winDelay.Dispose();
   listActiveEnemy.clear();
   Events::Listen(Constant::TIMER_UPDATE_EVENT, *this, [this] { OnUpdate(); });
   Events::Listen(Constant::GAME_TICK_EVENT, *this, [this] { Tick(); });
@@ -65,7 +66,7 @@ void EnemySpawner::Tick() {
   if (currentMapSpawner) currentMapSpawner->OnTick();
   if (IsLastEnemy && CurrentEnemy() == 0) {
     IsLastEnemy = false;
-    // Bound to the spawner's life, not to the run: the win screen opens even if the spawner is stopped meanwhile.
+    // It belongs to the run, which may still end otherwise meanwhile.
     winDelay.After(kWinDelay, [this] { WinGame(); });
   }
 }
@@ -78,6 +79,7 @@ void EnemySpawner::OnUpdate() {
 }
 
 void EnemySpawner::EndGame() {
+  winDelay.Dispose();
   if (currentMapSpawner) currentMapSpawner->Stop();
   if (currentEndlessMapSpawner) currentEndlessMapSpawner->Stop();
   ClearEnemy();

@@ -81,6 +81,7 @@ void GameplayManager::StartGame(GameType type) {
   currentExpDrop = 0;
   cachedExp = 0;
   ending = false;
+  resultDecided = false;
 
   if (type == GameType::Tutorial) {
     if (onStartTutorial) onStartTutorial();
@@ -184,6 +185,8 @@ void GameplayManager::StartWarning() {
 }
 
 void GameplayManager::ShowPopupEndGame(bool win) {
+  // A run has one result, the first decided: a win after the vehicle's loss, or the other way round, is no result.
+  if (std::exchange(resultDecided, true)) return;
   UIManager* screens = UIManager::Instance;
   if (screens == nullptr) return;
   if (win) {

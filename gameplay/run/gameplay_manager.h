@@ -112,6 +112,7 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   GameType gameplayType = GameType::Campaign;
   bool canShowGameInter = false;
   bool ending = false;
+  bool resultDecided = false;
   std::optional<Disposables> interAdsDispose;
 };
 

@@ -366,6 +366,7 @@ TEST_F(RunScreensTest, ALostCampaignRunBeatsItsRecordOnlyByLastingLonger) {
   Lose().Hide();
   Run(0.3);
 
+  Game().StartGame(GameType::Campaign);  // A run has one result: the next one is another run's.
   Game().currentTimePlay = 121;
   Game().ShowPopupEndGame(false);
   Run(0.3);
@@ -382,6 +383,7 @@ TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
   Lose().Hide();
   Run(0.3);
 
+  Game().StartGame(GameType::Campaign);
   const auto& catalogue = EquipmentController::Instance->dataBaseEquipment;
   for (int i = 0; i < 6; ++i) Game().lstEquipmentDrop.emplace_back(catalogue->dataEquipment.begin()->second);
   Game().ShowPopupEndGame(false);

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "foundation/player.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/run/enemy_spawner.h"
+#include "gameplay/run/gameplay_manager.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/run/ui_popup_lose.h"
+#include "screens/run/ui_popup_win.h"
+
+namespace orvell {
+namespace {
+
+/// The whole game, as it starts, with its saves in memory.
+class RunControlTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    static const auto shipped = std::make_shared<const Content>(
+        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
+    engine.emplace(EngineSetup{.content = shipped, .seed = 7});
+    Scene::Current().Load(0);
+    Run(3);  // Past the splash.
+    // The run's first orbs would level the vehicle up, and the skill choice would stop the time.
+    Game().lockExp = true;
+  }
+
+  static void StartRun(GameType type) {
+    Game().StartGame(type);
+    Player::Instance->SetImortal();
+  }
+
+  void Run(double seconds) {
+    for (long frame = std::lround(seconds * 60); frame > 0; --frame) engine->Frame(1.0 / 60);
+  }
+
+  static GameplayManager& Game() { return *GameplayManager::Instance; }
+  static bool WinShown() { return UIManager::Instance->uIPopupWin->IsOpen(); }
+  static bool LoseShown() { return UIManager::Instance->uIPopupLose->IsOpen(); }
+
+  /// Gone without their loot, whose boss chests would stop the time.
+  static void ClearEnemies() { EnemySpawner::Instance->ClearEnemy(); }
+
+  /// Frames until the run's clock reads `seconds`, for at most twice as long.
+  void RunUntilClock(int seconds) {
+    for (long frame = 0; frame < seconds * 120 && Game().CurrentTimePlay() < seconds; ++frame) Run(1.0 / 60);
+  }
+
+  std::optional<Engine> engine;
+};
+
+TEST_F(RunControlTest, ACampaignClockStopsAtItsPlayTimeAndTheLastWavesEndWinsThreeSecondsLater) {
+  StartRun(GameType::Campaign);
+  Game().maxMapTime = 3;
+  RunUntilClock(3);
+  EXPECT_EQ(Game().CurrentTimePlay(), 3);
+  EXPECT_FALSE(Game().isEndGameWave);
+  Run(1.05);
+  EXPECT_TRUE(Game().isEndGameWave);
+  EXPECT_GT(EnemySpawner::Instance->CurrentEnemy(), 0);  // One boss of every kind of the zone.
+  Run(2);
+  EXPECT_EQ(Game().CurrentTimePlay(), 3);
+
+  ClearEnemies();
+  Run(1.2);
+  EXPECT_FALSE(WinShown());
+  Run(3);
+  EXPECT_TRUE(WinShown());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(RunControlTest, ARunHasOneResultAndNothingItStartedActsOnceItHasEnded) {
+  StartRun(GameType::Campaign);
+  Game().maxMapTime = 1;
+  Run(2.5);
+  ClearEnemies();
+  Run(1.1);                        // The win is on its way...
+  Game().ShowPopupEndGame(false);  // ...when the run is lost.
+  EXPECT_TRUE(LoseShown());
+  Game().EndGame(false);
+  Game().EndGame(false);
+  Run(1);
+  EXPECT_EQ(Game().State(), GameState::MainUi);
+  Run(5);
+  EXPECT_FALSE(WinShown());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunControlTest, AnInterstitialWaitsThirtySecondsOfTheRunAndThirtyMoreAfterEachAdvert) {
+  StartRun(GameType::Endless);
+  Run(29);
+  EXPECT_FALSE(Game().CanShowGameInter());
+  Run(1.5);
+  EXPECT_TRUE(Game().CanShowGameInter());
+  Game().OnAdsInterShow();
+  EXPECT_FALSE(Game().CanShowGameInter());
+  Run(29);
+  EXPECT_FALSE(Game().CanShowGameInter());
+  Run(1.5);
+  EXPECT_TRUE(Game().CanShowGameInter());
+}
+
+}  // namespace
+}  // namespace orvell
