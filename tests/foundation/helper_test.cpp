@@ -40,8 +40,14 @@ TEST(Helper, DecimalsReadEitherSeparatorASignAndAnExponent) {
 
 TEST(Helper, ClockTextsShowHoursOnlyFromAnHourAndKeepWholeDays) {
   const std::pair<double, std::string_view> cases[] = {
-      {-1, ""},           {0, "00:00"},       {59, "00:59"},      {59.9, "00:59"},
-      {3599, "59:59"},    {3600, "01:00:00"}, {3725, "01:02:05"}, {25 * 3600, "25:00:00"},
+      {-1, ""},
+      {0, "00:00"},
+      {59, "00:59"},
+      {59.9, "00:59"},
+      {3599, "59:59"},
+      {3600, "01:00:00"},
+      {3725, "01:02:05"},
+      {25 * 3600, "25:00:00"},
       {72 * 3600 - 1, "71:59:59"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Helper::ConvertTimer(seconds), text) << seconds;
