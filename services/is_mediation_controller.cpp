@@ -137,6 +137,8 @@ void ISMediationController::InitIS() {
       events.rewardedEnded = On(this, finished);
       events.rewardedRewarded = On(this, finished);
       events.rewardedShowFailed = On(this, [](ISMediationController& self, const AdError&) {
+        // An advert that never showed cannot count as watched by waiting.
+        StopRoutine(self._ieFinishAds);
         self._showResult = ShowAdsResult::Failed;
         self.SetShowingAdReward(false);
       });

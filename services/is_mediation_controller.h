@@ -17,6 +17,8 @@ class ISMediationController : public IAds {
  public:
   void Describe(Fields& fields) override;
   void OnApplicationPause(bool paused) override;
+  /// How the last rewarded advert went.
+  ShowAdsResult ShowResult() const { return _showResult; }
 
   void InitInfo() override;
   void ShowInterstitial(const std::string& placement, Action adsClosed) override;

@@ -149,6 +149,8 @@ TEST_F(AdvertTest, AnAdvertThatFailsToShowSettlesWithoutRewardOrContinuation) {
   EXPECT_EQ(rewards + continued, 0);
   EXPECT_FALSE(Application::IsPaused());
   EXPECT_EQ(Mediation().Impressions(), 0);
+  // The wait that counts an advert on screen as watched ends with the failure.
+  EXPECT_EQ(dynamic_cast<const ISMediationController&>(*Ads().Ads).ShowResult(), ShowAdsResult::Failed);
 }
 
 TEST_F(AdvertTest, AnInterstitialContinuesWhenItClosesAndTheNextOneLoads) {
