@@ -317,7 +317,9 @@ void DataPlayer::UseKey() {
 }
 
 void DataPlayer::AddEnemyKill(int count) {
-  totalEnemyKill += count;
+  // In a wider type, so that a huge count stops at the largest instead of turning negative.
+  totalEnemyKill = static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(totalEnemyKill) + count, 0, std::numeric_limits<int>::max()));
   Save();
 }
 

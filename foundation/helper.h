@@ -38,6 +38,8 @@ struct HelperSources {
   float (*respawnOffset)() = nullptr;
   /// The effect catalogue's template under a pool key; empty when it has none.
   Template<PoolingObject> (*effect)(std::string_view key) = nullptr;
+  /// Shows a short text to the player as a toast.
+  void (*showText)(std::string_view text) = nullptr;
 };
 
 /// The game's shared operations that keep no state: spawning through the pool, area hits and the search for a
@@ -182,7 +184,10 @@ class Helper {
   static std::string GetTranslation(std::string_view key);
   /// Minutes and seconds of the span through the text "lb_time_to_string".
   static std::string TimeToString(double seconds);
-  static void ShowText(std::string_view /*text*/) {}
+  /// A short text for the player, as a toast.
+  static void ShowText(std::string_view text) {
+    if (const auto show = Sources().showText) show(text);
+  }
 
   /// A decimal with "." or "," as its separator, a sign and an exponent allowed, blanks around it ignored. Empty when
   /// it is no finite number.

@@ -1,10 +1,13 @@
 #include "foundation/timer_system.h"
 
+#include "engine/application.h"
 #include "engine/scene/events.h"
+#include "engine/storage/stores.h"
 #include "engine/time/time.h"
 #include "foundation/constant.h"
 #include "foundation/data_player.h"
 #include "foundation/equipment_controller.h"
+#include "foundation/helper.h"
 #include "foundation/player.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/sound_manager.h"
@@ -33,6 +36,7 @@ void TimerSystem::OnStart() {
   UIManager::Instance->Init();
   // Last, so that a tutorial run that the screens started plays the home music.
   SoundManager::Instance->Init();
+  if (Application::SaveHealth().setAside) Helper::ShowText(Application::Translate("lb_save_restored"));
 }
 
 void TimerSystem::OnFrame() {
@@ -54,6 +58,11 @@ void TimerSystem::TimerUpdate(float frameSeconds) {
   Events::Emit(Constant::TIMER_UPDATE_EVENT, frameSeconds);
   ObjectPooler::Instance->OnUpdate(frameSeconds);
   CheckBanner();
+  // Once: the game goes on and keeps trying, and the player knows that the latest progress is not on disk yet.
+  if (Application::SaveHealth().savingFails && !toldSavingFails) {
+    toldSavingFails = true;
+    Helper::ShowText(Application::Translate("lb_save_failing"));
+  }
 }
 
 void TimerSystem::CheckBanner() {

@@ -40,6 +40,7 @@ class TimerSystem : public Component, public Singleton<TimerSystem> {
   /// Scaled seconds since the last tick.
   float tcount = 0;
   bool bannerOn = false;
+  bool toldSavingFails = false;
   Disposables delayedStop{*this};
 };
 

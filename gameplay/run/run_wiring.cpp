@@ -1,5 +1,6 @@
 #include "gameplay/run/run_wiring.h"
 
+#include "engine/ui/text.h"
 #include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
@@ -22,6 +23,7 @@
 #include "gameplay/weapons/active_skill.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/framework/ui_text_popup.h"
 #include "screens/run/ui_in_game.h"
 
 namespace orvell {
@@ -92,6 +94,14 @@ void WireRun() {
   helper.effect = [](std::string_view key) -> Template<PoolingObject> {
     const DataManager* data = DataManager::Instance;
     return data != nullptr && data->dataEffect != nullptr ? data->dataEffect->Find(key) : Template<PoolingObject>();
+  };
+
+  helper.showText = [](std::string_view text) {
+    UIManager* screens = UIManager::Instance;
+    if (screens == nullptr || !screens->textNotEnoughtCoin) return;
+    UITextPopup& toast = *screens->textNotEnoughtCoin;
+    if (toast.text) toast.text->SetText(std::string(text));
+    toast.Show(1.5F);
   };
 
   SkillController::Sources().initSkillBar = [] {

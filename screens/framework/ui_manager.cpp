@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/constant.h"
 #include "foundation/debug_custom.h"
 #include "foundation/helper.h"
@@ -199,7 +200,11 @@ void UIManager::TestFxCoin() {
   if (safeArea) PlayFxCoin(*safeArea);
 }
 
-void UIManager::ShowTextNotEnoughCoin() { textNotEnoughtCoin->Show(kToastSeconds); }
+void UIManager::ShowTextNotEnoughCoin() {
+  // The same toast carries the game's other short texts.
+  if (textNotEnoughtCoin->text) textNotEnoughtCoin->text->SetTerm("lb_not_enough_coin");
+  textNotEnoughtCoin->Show(kToastSeconds);
+}
 void UIManager::ShowTextNoAds() { textNoAds->Show(kToastSeconds); }
 void UIManager::ShowTextNoInternet() { textNoInternet->Show(kToastSeconds); }
 
