@@ -11,6 +11,7 @@
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/run/ui_die.h"
 #include "screens/run/ui_popup_lose.h"
 #include "screens/run/ui_popup_win.h"
 
@@ -103,6 +104,32 @@ TEST_F(RunControlTest, AnInterstitialWaitsThirtySecondsOfTheRunAndThirtyMoreAfte
   EXPECT_FALSE(Game().CanShowGameInter());
   Run(1.5);
   EXPECT_TRUE(Game().CanShowGameInter());
+}
+
+TEST_F(RunControlTest, TheVehicleIsImmortalUntilTheLastOfOverlappingImmortalitiesEnds) {
+  StartRun(GameType::Campaign);
+  Player& vehicle = *Player::Instance;
+  vehicle.StopImortal();
+  vehicle.SetImortal(2);
+  vehicle.SetImortal(0.5F);
+  Run(0.7);
+  EXPECT_TRUE(vehicle.IsImortal());
+  Run(1.5);
+  EXPECT_FALSE(vehicle.IsImortal());
+}
+
+TEST_F(RunControlTest, TheDelayAfterTheVehiclesDestructionEndsWithItsRun) {
+  StartRun(GameType::Campaign);
+  Player& vehicle = *Player::Instance;
+  vehicle.StopImortal();
+  vehicle.TakeDamage(vehicle.MaxHp() * 100, nullptr);
+  ASSERT_FALSE(vehicle.IsAlive());
+  Game().ShowPopupEndGame(false);  // Given up before the revive screen came.
+  Game().EndGame(false);
+  Run(3);
+  EXPECT_EQ(Game().State(), GameState::MainUi);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(UIManager::Instance->uIDie->IsOpen());
 }
 
 }  // namespace
