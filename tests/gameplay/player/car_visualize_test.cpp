@@ -121,7 +121,12 @@ TEST_F(CarVisualizeTest, ARunFiresFromThisTurretAndItsMuzzleFlashes) {
   EXPECT_EQ(flash.LocalPosition(), Vec2(0));
   EXPECT_EQ(flash.LocalRotation(), 0);
   EXPECT_EQ(flash.LocalScale(), Vec2(1.5F));
-  EXPECT_EQ(ObjectPooler::Instance->Pools().at("machine_gun_flash").activeList.size(), 1U);
+  const Pool& flashes = ObjectPooler::Instance->Pools().at("muzzle_machine_gun");
+  EXPECT_EQ(flashes.activeList.size(), 1U);
+  // A flash plays once and goes back to its pool by itself, so that shots do not pile flashes up.
+  Run(10);  // A fifth of a second.
+  EXPECT_TRUE(flashes.activeList.empty());
+  EXPECT_EQ(flashes.deactiveList.size(), 1U);
 }
 
 }  // namespace
