@@ -123,6 +123,12 @@ class Bot {
     if (mode == Mode::Off) return;
     ++frames;
     if (frames % 6 != 0) return;
+    // An advert is watched to its end and then closed, as a player would.
+    if (const AdvertCard* advert = AdvertCard::Current()) {
+      LiftFinger();
+      if (advert->SecondsLeft() <= 0) TapFirst({"Advert"}, {"AdvertClose"});
+      return;
+    }
     if (TapFirst({"UISelectSkill"}, {"Body"})) return;
     if (TapFirst({"UIPopupOpenChest"}, {"Open", "Close"})) return;
     if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
