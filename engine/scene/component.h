@@ -41,7 +41,7 @@ class Component : public Tracked {
   virtual void OnEnable() {}
   /// Once, before the first step or frame in which it is running.
   virtual void OnStart() {}
-  virtual void OnStep() {}
+  virtual void OnPhysicsStep() {}
   virtual void OnFrame() {}
   /// After timers and tweens.
   virtual void OnAnimate() {}
@@ -105,7 +105,7 @@ const ComponentType& TypeOf() {
   static constexpr ComponentType kType{
       TypeName<T>(),
       []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-      {detail::kOverridden<decltype(&T::OnStep)>, detail::kOverridden<decltype(&T::OnFrame)>,
+      {detail::kOverridden<decltype(&T::OnPhysicsStep)>, detail::kOverridden<decltype(&T::OnFrame)>,
        detail::kOverridden<decltype(&T::OnAnimate)>, detail::kOverridden<decltype(&T::OnLateFrame)>,
        detail::kOverridden<decltype(&T::OnDraw)>}};
   return kType;

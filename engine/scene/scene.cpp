@@ -31,7 +31,7 @@ void Scene::KeepAcrossScenes(SceneObject& object) {
 int Scene::ObjectCount() const { return CountBelow(root); }
 
 void Scene::Run(Phase phase) {
-  static constexpr std::array kHooks{&Component::OnStep, &Component::OnFrame, &Component::OnAnimate,
+  static constexpr std::array kHooks{&Component::OnPhysicsStep, &Component::OnFrame, &Component::OnAnimate,
                                      &Component::OnLateFrame, &Component::OnDraw};
   StartNewcomers();
   const auto pass = static_cast<std::size_t>(phase);

@@ -52,7 +52,7 @@ CarVisualize* TankMovement::currentVisual() {
 
 bool TankMovement::IsDriving() const { return IsInitialize && JoyStick::IsGameplay() && IsTouching(); }
 
-void TankMovement::OnStep() {
+void TankMovement::OnPhysicsStep() {
   if (CarController::Instance) CarController::Instance->UpdateGunPos();
   CarVisualize* visual = currentVisual();
   if (IsDriving()) {

@@ -16,7 +16,7 @@ class TankMovement : public Component {
   TankMovement();
   ~TankMovement() override;
 
-  void OnStep() override;
+  void OnPhysicsStep() override;
 
   /// At a run's start and at a revival: a new adapter hears the joystick.
   void Init();

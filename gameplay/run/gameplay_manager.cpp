@@ -21,6 +21,7 @@
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/run_wiring.h"
 #include "gameplay/skills/skill_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/waves/endless_map_spawner.h"
 #include "gameplay/waves/map_spawner.h"
 #include "screens/framework/ui_manager.h"
@@ -84,7 +85,7 @@ void GameplayManager::StartGame(GameType type) {
   resultDecided = false;
 
   if (type == GameType::Tutorial) {
-    if (onStartTutorial) onStartTutorial();
+    if (TutorialController* tutorial = TutorialController::Instance) tutorial->StartTutorial();
   } else {
     if (UIManager* manager = UIManager::Instance) manager->StartGame();
     for (int i = 0; i < 10; ++i) ItemInGame::SpawnExp(Helper::GetRandomPosInScreen(), 1);

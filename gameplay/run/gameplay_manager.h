@@ -101,8 +101,6 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   std::vector<Equipment> lstEquipmentDrop;
   /// Damage that the run's hits have dealt, for the playtest driver's report.
   float damageDealt = 0;
-  /// Sets up a tutorial run in place of the usual HUD, weapon and waves; the tutorial fills it.
-  Action onStartTutorial;
 
  private:
   void StartObserbInter();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,8 @@ const Registered<PopupTut> kPopupTut;
 constexpr float kBackdropAlpha = 0.9F;
 /// Above the backdrop, within the interface's layer.
 constexpr int kLiftedOrder = 2;
+/// Canvas units that the bubble keeps from the edges of the screen.
+constexpr float kScreenMargin = 12;
 
 bool IsPaused() { return GameplayManager::Instance->State() == GameState::Pause; }
 
@@ -50,7 +53,7 @@ void PopupTut::InitTut(const std::string& textTut, bool _showBlack, bool _overri
     if (_targetAnchor != nullptr) {
       SetHighlight(*_targetAnchor);
     } else {
-      rectTut->SetAnchoredPosition(anchorPosition);
+      rectTut->SetAnchoredPosition(OnScreen(anchorPosition));
     }
   }
   currentButton = interActiveButton;
@@ -67,6 +70,20 @@ void PopupTut::InitTut(const std::string& textTut, bool _showBlack, bool _overri
   if (!IsPaused()) Time::SetScale(0);
   hideOnClick = _hideOnClick;
   animZoom->Replay(openAnim);
+}
+
+Vec2 PopupTut::OnScreen(Vec2 anchorPosition) const {
+  // The bubble's parent sits in the middle of the screen, so its rectangle is easy to find from its anchor.
+  const Vec2 half = DrawList::kCanvasSize * 0.5F - Vec2(kScreenMargin);
+  const Vec2 size = rectTut->Size();
+  const Vec2 low = anchorPosition - rectTut->Pivot() * size;
+  const Vec2 high = low + size;
+  Vec2 shift{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (low[axis] < -half[axis]) shift[axis] = -half[axis] - low[axis];
+    if (high[axis] > half[axis]) shift[axis] = half[axis] - high[axis];
+  }
+  return anchorPosition + shift;
 }
 
 void PopupTut::SetHighlight(SceneObject& target) {

@@ -47,6 +47,9 @@ class PopupTut : public UIBase {
   Action OnClicked;
 
  private:
+  /// Where the bubble goes for that anchor so that all of it stays on the screen.
+  Vec2 OnScreen(Vec2 anchorPosition) const;
+
   /// What lifts `currentButton`, when the overlay put it there.
   Handle<ui::Canvas> lift;
 };

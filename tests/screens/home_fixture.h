@@ -37,8 +37,8 @@ namespace orvell {
 /// map and the services' local stand-ins, in a data folder of the test's own.
 class HomeFixture : public ServicesFixture {
  protected:
-  /// The shipped content, whose scene gets a stand-in for the rating popup, which is not made yet; read once, as
-  /// reading the atlases takes a while.
+  /// The shipped content, whose scene gets a stand-in for the rating popup, which is not made yet, and no tutorial;
+  /// read once, as reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
     static std::shared_ptr<const Content> read = [] {
       Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
@@ -49,6 +49,8 @@ class HomeFixture : public ServicesFixture {
         scene.insert(at + after.size(), line);
       };
       Insert("        coinIconTransform: Home/Coins/Icon\n", "        popupRate: Rate\n");
+      // The home screen's own tests start past the first run's tutorial.
+      Insert("        uiHome: Home\n", "        playTut: false\n");
       Insert("        PopupMoreGames: {extends: PopupMoreGames}\n", "        Rate: {extends: PopupMoreGames}\n");
       return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     }();

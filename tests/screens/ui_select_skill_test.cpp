@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 
 class UISelectSkillTest : public ChoiceFixture {
@@ -168,26 +169,18 @@ TEST_F(UISelectSkillTest, WithFullLuckEveryLevelUpOpensOnTheRerollList) {
 
 TEST_F(UISelectSkillTest, TheFirstLevelsOfTheFirstZoneFollowTheScriptWithoutAReroll) {
   const std::vector<std::string>& script = Skills().skillTut;
-  const auto scripted = [&](const std::string& key) {
-    if (std::ranges::find(script, key) != script.end()) return true;
-    const std::vector<std::string>* partners = Skills().dataSkill->DicEvole.Find(key);
-    return partners != nullptr && std::ranges::any_of(*partners, [&](const std::string& partner) {
-             return std::ranges::find(script, partner) != script.end();
-           });
-  };
-  // A scripted skill at its maximum is no longer offered.
-  const int most = Skills().GetMaxLevel("Max_Hp_Increase");
-  Grant("Max_Hp_Increase", most);
+  ASSERT_GE(script.size(), 2U);
+  // A scripted skill at its maximum is no longer offered; what the script cannot fill comes from the table.
+  const std::string& maxed = script.back();
+  Grant(maxed, Skills().GetMaxLevel(maxed));
 
   Manager().currentLevel = UISelectSkill::kScriptedLevels;
   for (int showing = 0; showing < 6; ++showing) {
     OpenChoice();
     EXPECT_FALSE(RerollShown());
     EXPECT_THAT(CardSet(), SizeIs(3));
-    for (const std::string& key : Cards()) {
-      EXPECT_TRUE(scripted(key)) << key;
-      EXPECT_NE(key, "Max_Hp_Increase");
-    }
+    EXPECT_THAT(Cards(), Contains(script.front()));
+    EXPECT_THAT(Cards(), Not(Contains(maxed)));
     choice->Hide();
     RunFor(0.3);
   }

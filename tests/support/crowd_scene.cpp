@@ -25,7 +25,7 @@ struct Tally {
 
 class Walker : public Component {
  public:
-  void OnStep() override {
+  void OnPhysicsStep() override {
     const Vec2 at = Position();
     SetPosition(at + Normalized(-at) * std::min(CrowdLayout::kWalkSpeed * Time::Delta(), Length(at)));
   }
@@ -33,7 +33,7 @@ class Walker : public Component {
 
 class Shot : public Component {
  public:
-  void OnStep() override {
+  void OnPhysicsStep() override {
     Vec2 at = Position() + velocity * Time::Delta();
     if (layout->IsOut(at)) at = start;
     SetPosition(at);
@@ -47,7 +47,7 @@ class Shot : public Component {
 
 class Searcher : public Component {
  public:
-  void OnStep() override {
+  void OnPhysicsStep() override {
     for (const Vec2 centre : layout->queries) {
       Contacts::InCircle(centre, CrowdLayout::kQueryRadius, mask, found);
       EngineLocal<Tally>().found += static_cast<long>(found.size());

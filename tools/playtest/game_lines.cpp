@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/core/enum_names.h"
@@ -123,6 +125,10 @@ class Bot {
   void Step() {
     if (mode == Mode::Off) return;
     ++frames;
+    if (tapping) {
+      Input::Current().Release(1, *std::exchange(tapping, std::nullopt));
+      return;
+    }
     if (frames % 6 != 0) return;
     // An advert is watched to its end and then closed, as a player would.
     if (const AdvertCard* advert = AdvertCard::Current()) {
@@ -133,6 +139,7 @@ class Bot {
     if (TapFirst({"UISelectSkill"}, {"Body"})) return;
     if (TapFirst({"UIPopupOpenChest"}, {"Open", "Close"})) return;
     if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
+    if (TapNamed("TapToPlay")) return;
     const bool playing = GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay;
     if (mode != Mode::Drive || !playing) return LiftFinger();
     Steer();
@@ -146,16 +153,22 @@ class Bot {
   bool TapFirst(std::initializer_list<std::string_view> screens, std::initializer_list<std::string_view> names) {
     for (const std::string_view screen : screens) {
       if (!IsOpen(screen)) continue;
-      LiftFinger();
-      for (const ui::TappableButton& button : ui::TappableButtons()) {
-        for (const std::string_view name : names) {
-          if (button.name == name) {
-            Input::Current().Press(1, button.area.Centre());
-            Input::Current().Release(1, button.area.Centre());
-            return true;
-          }
-        }
+      for (const std::string_view name : names) {
+        if (TapNamed(name)) return true;
       }
+    }
+    return false;
+  }
+
+  /// Taps that button if it would take a tap now.
+  bool TapNamed(std::string_view name) {
+    for (const ui::TappableButton& button : ui::TappableButtons()) {
+      if (button.name != name) continue;
+      LiftFinger();
+      // Lifted on the next frame, as a real tap is.
+      Input::Current().Press(1, button.area.Centre());
+      tapping = button.area.Centre();
+      return true;
     }
     return false;
   }
@@ -194,6 +207,8 @@ class Bot {
   long frames = 0;
   bool down = false;
   Vec2 last = kBase;
+  /// Where the second finger is down for a tap.
+  std::optional<Vec2> tapping;
 };
 
 }  // namespace

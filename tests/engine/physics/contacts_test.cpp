@@ -193,7 +193,7 @@ TEST_F(ContactsTest, ASweptShotAt100UnitsASecondHitsASmallEnemyWhateverMovesIt) 
       {"its own code, in steps",
        [](SceneObject& shot) {
          struct Flight : Component {
-           void OnStep() override { Object().Translate({100 * Time::Delta(), 0}); }
+           void OnPhysicsStep() override { Object().Translate({100 * Time::Delta(), 0}); }
          };
          shot.Add<Flight>();
        }},

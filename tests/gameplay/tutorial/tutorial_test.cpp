@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/time/time.h"
+#include "gameplay/run/enemy_spawner.h"
+#include "gameplay/skills/skill_controller.h"
+#include "gameplay/tutorial/tutorial_controller.h"
+#include "screens/framework/popup_tut.h"
+#include "tests/screens/home_fixture.h"
+
+namespace orvell {
+namespace {
+
+/// A first start of the game as it ships, tutorial and all.
+class TutorialTest : public HomeFixture {
+ protected:
+  static std::shared_ptr<const Content> ShippedContent() {
+    static std::shared_ptr<const Content> read = std::make_shared<const Content>(
+        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
+    return read;
+  }
+
+  void FirstStart() {
+    engine.reset();
+    engine.emplace(EngineSetup{.content = ShippedContent(), .dataFolder = folder, .seed = 1, .utc = kNoon});
+    InstallLocalServices();
+    Scene::Current().Load(0);
+    Run(0.3);
+  }
+
+  void TapNamed(std::string_view name) {
+    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
+      if (tappable.name == name) return Tap(tappable.button);
+    }
+    ADD_FAILURE() << name << " cannot be tapped now";
+  }
+
+  static TutorialController& Tutorial() { return *TutorialController::Instance; }
+  static PopupTut& Overlay() { return *Tutorial().popupTut; }
+  static bool MessageUp() { return Overlay().IsOpen(); }
+  static std::string Message() { return Overlay().textTutorial->Shown(); }
+
+  /// Taps the message away; time runs again.
+  void Dismiss() {
+    ASSERT_TRUE(MessageUp());
+    TapNamed("buttonOverlay");
+    Run(0.1);
+  }
+
+  void TapToPlay() {
+    TapNamed("TapToPlay");
+    Run(TutorialController::kFirstStepSeconds + 0.1);
+  }
+};
+
+TEST_F(TutorialTest, AFirstStartWaitsForATapThenTeachesStepByStepWithTheRunStoppedUnderEachMessage) {
+  FirstStart();
+  EXPECT_FALSE(Home().IsOpen());
+  EXPECT_TRUE(Shown(*Tutorial().popupTaptoPlay));
+  EXPECT_EQ(EnemySpawner::Instance->CurrentEnemy(), 0);
+
+  TapToPlay();
+  ASSERT_TRUE(MessageUp());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(Message(), "Drag anywhere to drive.");
+  EXPECT_TRUE(SkillController::Instance->dicStringCurrentSkill.contains("Machine_Gun")) << "the gun comes first";
+  Dismiss();
+  EXPECT_EQ(Message(), "Your gun aims and fires by itself.");
+  Dismiss();
+  EXPECT_EQ(Time::Scale(), 1);
+
+  // The first enemy comes inside the screen, with another outside it, and the message points at it.
+  Run(0.6);
+  ASSERT_TRUE(MessageUp());
+  EXPECT_EQ(Message(), "Here comes an enemy. Keep your distance!");
+  EXPECT_EQ(EnemySpawner::Instance->CurrentEnemy(), 2);
+  Dismiss();
+  EXPECT_FALSE(MessageUp());
+}
+
+TEST_F(TutorialTest, EventsThatComeOutOfTurnShowNothingAndStopNothing) {
+  FirstStart();
+  TapToPlay();
+  Dismiss();
+  Dismiss();
+  Run(0.6);
+  Dismiss();  // The first enemy's.
+  for (const std::string_view early : {Constant::TUT_ON_THIRD_LEVEL_REACH, Constant::TUT_ON_FIRST_SKILL_MAX,
+                                       Constant::TUT_ON_LEVEL_TUT_END, Constant::TUT_ON_UI_INIT_DONE}) {
+    Events::Emit(early);
+    Frame();
+    EXPECT_FALSE(MessageUp()) << early;
+    EXPECT_EQ(Time::Scale(), 1) << early;
+  }
+}
+
+TEST_F(TutorialTest, LosingTheTutorialEndsItForGoodAndLeavesTimeRunning) {
+  FirstStart();
+  TapToPlay();
+  ASSERT_TRUE(MessageUp());
+  Events::Emit(Constant::TUT_ON_QUIT_TUT);
+  Run(0.5);
+  EXPECT_FALSE(MessageUp());
+  EXPECT_TRUE(Saved().IsPlayTut);
+  EXPECT_NE(Time::Scale(), 0);
+
+  // The next start opens the home screen.
+  FirstStart();
+  Run(UiHome::kSplashSeconds + 0.5);
+  EXPECT_TRUE(Home().IsOpen());
+  EXPECT_FALSE(Shown(*Tutorial().popupTaptoPlay));
+}
+
+TEST_F(TutorialTest, TheLastMessageComesAtHomeAndItsTapEndsTheTutorial) {
+  FirstStart();
+  TapToPlay();
+  Dismiss();
+  Dismiss();
+  Run(0.6);
+  Dismiss();
+  // Each event in its turn shows its message.
+  for (const std::string_view event :
+       {Constant::TUT_ON_FIRST_ENEMY_DIE, Constant::TUT_ON_FIRST_LEVEL_REACH, Constant::TUT_ON_SECONDS_LEVEL_REACH,
+        Constant::TUT_ON_THIRD_LEVEL_REACH, Constant::TUT_ON_FIRST_SKILL_MAX, Constant::TUT_ON_LEVEL_TUT_END}) {
+    const int before = Tutorial().CurrentId();
+    Events::Emit(event);
+    Run(2.5);
+    EXPECT_EQ(Tutorial().CurrentId(), before + 1) << event;
+    Dismiss();
+  }
+  Run(2.5);
+  EXPECT_EQ(GameplayManager::Instance->State(), GameState::Pause) << "the win popup is up";
+  Events::Emit(Constant::TUT_ON_UI_INIT_DONE);
+  Run(0.5);
+  EXPECT_EQ(Message(), "Spend your coins on upgrades, then play the next zone.");
+  EXPECT_FALSE(Saved().IsPlayTut);
+  Dismiss();
+  EXPECT_TRUE(Saved().IsPlayTut);
+  EXPECT_FALSE(MessageUp());
+}
+
+}  // namespace
+}  // namespace orvell
