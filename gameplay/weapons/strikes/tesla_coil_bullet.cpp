@@ -45,6 +45,7 @@ void TeslaCoilBullet::BulletFly() {
     }
     point = Helper::GetRandomPosInScreen();
   }
+  hopTarget = point;
   const float length = glm::distance(point, from);
   Object().SetLocalRotation(Helper::Get2DAngle(point - from));
   if (hitFx) {

@@ -19,6 +19,9 @@ class TeslaCoilBullet : public PlayerBullet {
   /// The next hop, or back to the pool when none is left.
   void BulletFly();
 
+  /// Where the hop under way ends.
+  Vec2 HopTarget() const { return hopTarget; }
+
   /// Hops left; set by its weapon.
   int chainTime = 0;
 
@@ -27,6 +30,7 @@ class TeslaCoilBullet : public PlayerBullet {
   void ReturnArc();
 
   Handle<AnimationEffect> arc;
+  Vec2 hopTarget{0};
 };
 
 }  // namespace orvell
