@@ -80,11 +80,12 @@ TEST_F(LightningSupportTest, ABoltStrikesAfterItsWarningThenBlastsRingAfterRingF
 
 TEST_F(LightningSupportTest, ABoltReturnedEarlyGivesItsWarningBackAndAWornValueSetsTheRings) {
   LightningSupportBullet& bolt = BoltAt({0, 0}, 0);
+  StrikeTarget& target = TargetAt({0, 0});
   ASSERT_EQ(Live("lightning_warning").size(), 1U);
   bolt.Despawn();
   EXPECT_TRUE(Live("lightning_warning").empty());
   Run(2);
-  EXPECT_TRUE(Bolts().empty());
+  EXPECT_TRUE(target.hits.empty()) << "nothing that it started strikes after its return";
 
   Start();
   Wear("Bouncing_Thunder_Common", 2.9F);

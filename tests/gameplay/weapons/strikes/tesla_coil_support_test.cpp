@@ -64,6 +64,9 @@ TEST_F(TeslaCoilSupportTest, AReturnedBallTakesItsTrailAlongAndEachBallGetsTheWe
   ASSERT_EQ(Live("tesla_trail").size(), 1U);
   ball.Despawn();
   EXPECT_TRUE(Live("tesla_trail").empty());
+  const Vec2 left = ball.Position();
+  Run(0.5);
+  EXPECT_EQ(ball.Position(), left) << "its hop ends with it";
 
   Start();
   Wear("Bouncing_Thunder_Common", 2.5F);
