@@ -32,7 +32,7 @@ class FlameGunTest : public FlamesFixture {
   Enemy& InTheFlame(FlameGunActiveSkill& gun) {
     gun.ExcuteSkill();
     gun.StopBurn();
-    return SpawnEnemy(gun.damagingCircle->Position());
+    return SpawnHardy(gun.damagingCircle->Position());
   }
 
   /// The burns on `enemy`, given back or not.
@@ -131,7 +131,7 @@ TEST_F(EvolvedFlameGunTest, ABurnEndsAtOnceWithItsEnemyWhetherItDiesOrGoesBackTo
   EXPECT_EQ(Out("flame_gun_burn"), 0U) << "it died";
   EXPECT_EQ(BurnsOn(*enemy), 0);
 
-  Enemy& next = SpawnEnemy(gun->damagingCircle->Position());
+  Enemy& next = SpawnHardy(gun->damagingCircle->Position());
   gun->CastDamage();
   ASSERT_EQ(Out("flame_gun_burn"), 1U);
   // The run's end gives enemies back without a death.
@@ -139,14 +139,14 @@ TEST_F(EvolvedFlameGunTest, ABurnEndsAtOnceWithItsEnemyWhetherItDiesOrGoesBackTo
   Run(0.1);
   EXPECT_EQ(Out("flame_gun_burn"), 0U) << "it went back with its enemy";
   EXPECT_EQ(BurnsOn(next), 0) << "and is not carried along to the enemy's next use";
-  Enemy& reused = SpawnEnemy({3, 3});
+  Enemy& reused = SpawnHardy({3, 3});
   EXPECT_EQ(&reused, &next);
   for (const auto& child : reused.Object().Children()) {
     EXPECT_EQ(child->Get<FlameGunBurningBullet>(), nullptr);
   }
   gun->CastDamage();
   EXPECT_EQ(Out("flame_gun_burn"), 0U) << "the enemy is no longer in the flame";
-  SpawnEnemy(gun->damagingCircle->Position());
+  SpawnHardy(gun->damagingCircle->Position());
   gun->CastDamage();
   EXPECT_EQ(Out("flame_gun_burn"), 1U) << "the burn that went back is used again";
   EXPECT_EQ(Pool().Pools().find("flame_gun_burn")->second.deactiveList.size(), 0U);

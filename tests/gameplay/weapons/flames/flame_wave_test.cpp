@@ -85,7 +85,7 @@ TEST_F(FlameWaveTest, WithoutAHeadOnTheVehicleItNeitherTurnsNorSends) {
 
 TEST_F(FlameWaveTest, ItsWavesBurnWhatTheyPassAndGoWithTheWeapon) {
   FlameWaveActiveSkill& gun = Emitter(1, 3);
-  Enemy& enemy = SpawnEnemy(Head().gunTransform.front()->Position() + Head().gunTransform.front()->Up() * 0.6F);
+  Enemy& enemy = SpawnHardy(Head().gunTransform.front()->Position() + Head().gunTransform.front()->Up() * 0.6F);
   const std::vector<float>& hits = Hits(enemy);
   // Held still, the first wave of the nozzle leaves straight toward the enemy.
   gun.rotateSpeed = 0;

@@ -17,49 +17,30 @@
 #include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
-#include "tests/foundation/managers_fixture.h"
+#include "tests/gameplay/run_fixture.h"
 
 namespace orvell {
 
 /// A run on the shipped data, weapons, effects and enemies: the vehicle of the test's choice at the origin with the
 /// run's skill inventory, the run's managers, and real enemies that stand where they are put.
-class FlamesFixture : public ManagersFixture {
+class FlamesFixture : public RunFixture {
  protected:
-  static constexpr std::string_view kGame = R"(
-Game:
-  children:
-    Data:
-      DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade,
-                    dataEffect: effects}
-    Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
-    Vehicle:
-      layer: Player
-      Player: {}
-      CarController: {dataVehicle: vehicles}
-      CircleCollider: {radius: 0.4}
-      children:
-        playerBody: {}
-    Run:
-      GameplayManager: {enemyDropExpPerSec: 20}
-      EnemySpawner: {ReSpawnOffset: 2, endlessSpawner: EndlessMapSpawner}
-    Skills: {extends: Skills}
-)";
-
   /// With `vehicle`, whose own weapon the inventory grants and which then falls silent, so that only what a test
   /// grants or makes fires.
   void StartRun(EVehicleType vehicle = EVehicleType::Machine_Gun_Vehicle) {
     static std::shared_ptr<const Content> shared;
     if (!shared) {
-      shared = ContentOf(std::string(kGame),
+      // The run's managers, with the skill inventory beside them.
+      shared = ContentOf(std::string(kGame) + "    Skills: {extends: Skills}\n",
                          Managers({"data/", "text/", "templates/vehicles/", "templates/enemies/", "templates/waves/",
                                    "templates/weapons/", "templates/skills/"}),
                          assetFolder);
     }
-    listener.reset();
+    recorder.reset();
     engine.reset();
     content = shared;
     engine.emplace(EngineSetup{.content = content, .seed = 1});
-    listener.emplace();
+    recorder.emplace();
     for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Game"}) Spawn(manager);
     ObjectPooler::Instance->Init();
     EquipmentController::Instance->Init();
@@ -77,12 +58,11 @@ Game:
   }
 
   void TearDown() override {
-    listener.reset();
-    engine.reset();
+    recorder.reset();
+    RunFixture::TearDown();
   }
 
   static SkillController& Skills() { return *SkillController::Instance; }
-  static ObjectPooler& Pool() { return *ObjectPooler::Instance; }
 
   /// A weapon made from its template, as the inventory makes one, but held by the test.
   template <class Weapon>
@@ -103,7 +83,7 @@ Game:
   }
 
   /// A heavy, hardy enemy at `position`: it stands still, as no spawner walks it, and a push hardly moves it.
-  Enemy& SpawnEnemy(Vec2 position, std::string_view kind = "Gloop") {
+  Enemy& SpawnHardy(Vec2 position, std::string_view kind = "Gloop") {
     Enemy& enemy = Enemy::SpawnEmptyEnemy(content->FindTemplate<Enemy>(kind), position);
     enemy.Init(false, 40, 1, 1, 50, 1);
     Run(0.02);
@@ -113,7 +93,7 @@ Game:
   /// Every hit that lands on `enemy` from now on, in order.
   std::vector<float>& Hits(Enemy& enemy) {
     std::vector<float>& hits = recorded.emplace_back();
-    enemy.OnReviceDamage.Add(*listener,
+    enemy.OnReviceDamage.Add(*recorder,
                              [&hits](Vec2 /*at*/, float value, bool /*critical*/) { hits.push_back(value); });
     return hits;
   }
@@ -137,8 +117,8 @@ Game:
   }
 
  private:
-  struct Listener : Tracked {};
-  std::optional<Listener> listener;
+  struct Recorder : Tracked {};
+  std::optional<Recorder> recorder;
   std::deque<std::vector<float>> recorded;
 };
 

@@ -18,7 +18,7 @@ class FlamesRunTest : public FlamesFixture {
     for (const float radius : {0.8F, 1.4F, 3.0F, 3.8F}) {
       for (int i = 0; i < 10; ++i) {
         const float angle = static_cast<float>(i) * 36 + radius * 10;
-        Enemy& enemy = SpawnEnemy(Helper::GetPositionFromAngle({0, 0}, angle, radius));
+        Enemy& enemy = SpawnHardy(Helper::GetPositionFromAngle({0, 0}, angle, radius));
         enemy.OnReviceDamage.Add(counter, [this](Vec2, float, bool) { ++hits; });
         surrounding.emplace_back(&enemy);
       }
@@ -43,7 +43,7 @@ class FlamesRunTest : public FlamesFixture {
   std::vector<Handle<Enemy>> surrounding;
 };
 
-struct Kind {
+struct FlameKind {
   const char* weapon;
   const char* evolution;
   const char* partner;
@@ -53,7 +53,7 @@ struct Kind {
 };
 
 TEST_F(FlamesRunTest, EachKindHitsAtEveryStageAndLeavesNothingBehindAtTheRunsEnd) {
-  const Kind kinds[] = {
+  const FlameKind kinds[] = {
       {"Flame_Gun",
        "Flame_Gun_Evole",
        "Bullet_Damage_Increase",
@@ -76,7 +76,7 @@ TEST_F(FlamesRunTest, EachKindHitsAtEveryStageAndLeavesNothingBehindAtTheRunsEnd
        {"shock_wave", "shock_wave_evole"}},
       {"Shock_Zone_Support", "Shock_Zone_Support_Evole", "Max_Hp_Increase", EVehicleType::Machine_Gun_Vehicle, {}},
   };
-  for (const Kind& kind : kinds) {
+  for (const FlameKind& kind : kinds) {
     SCOPED_TRACE(kind.weapon);
     StartRun(kind.vehicle);
     surrounding.clear();

@@ -107,7 +107,7 @@ TEST_F(MolotovTest, ABottleBurnsWhereItLandsForItsDurationThenLeavesAScorch) {
   gun.ExcuteSkill();
   Run(gun.throwInterval + 0.01);
   MolotovBullet& bottle = *OutOf<MolotovBullet>("molotov").front();
-  Enemy& enemy = SpawnEnemy(bottle.tarGetPos);
+  Enemy& enemy = SpawnHardy(bottle.tarGetPos);
   const std::vector<float>& hits = Hits(enemy);
   Run(bottle.MaxDistance() / bottle.BulletSpeed() + 0.01);
   EXPECT_NEAR(glm::distance(bottle.Position(), bottle.tarGetPos), 0, 1e-3F);

@@ -78,9 +78,9 @@ TEST_F(ShockTest, ARingHitsEachEnemyItReachesOnceAndGoesOnThroughThem) {
   auto& gun = Make<ShockWaveSupportActiveSkill>("ShockWaveSupport");
   gun.Stop();
   Run(1);
-  Enemy& near = SpawnEnemy({0.6F, 0});
-  Enemy& far = SpawnEnemy({0, -1.2F});
-  Enemy& beyond = SpawnEnemy({0, 4});
+  Enemy& near = SpawnHardy({0.6F, 0});
+  Enemy& far = SpawnHardy({0, -1.2F});
+  Enemy& beyond = SpawnHardy({0, 4});
   const std::vector<float>& nearHits = Hits(near);
   const std::vector<float>& farHits = Hits(far);
   const std::vector<float>& beyondHits = Hits(beyond);
@@ -97,8 +97,8 @@ TEST_F(ShockTest, ARingHitsEachEnemyItReachesOnceAndGoesOnThroughThem) {
 TEST_F(ShockTest, TheZoneShocksWhatIsInItEachPulseAndTheSlowStaysAfterItLeaves) {
   auto& zone = Make<ShockZoneSupportSkill>("ShockZoneSupport");
   zone.Stop();
-  Enemy& inside = SpawnEnemy({0.5F, 0});
-  Enemy& outside = SpawnEnemy({0, 3});
+  Enemy& inside = SpawnHardy({0.5F, 0});
+  Enemy& outside = SpawnHardy({0, 3});
   const std::vector<float>& hits = Hits(inside);
   zone.ExcuteSkill();
   EXPECT_TRUE(zone.childBullet->Object().IsActiveInScene());
