@@ -9,6 +9,7 @@
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/weapons/flames/flame_gun_active_skill.h"
 #include "gameplay/weapons/flames/flame_gun_burning_bullet.h"
+#include "gameplay/weapons/flames/flame_gun_evole_ground_burn.h"
 #include "tests/gameplay/weapons/flames/flames_fixture.h"
 
 namespace orvell {
@@ -162,6 +163,33 @@ TEST_F(EvolvedFlameGunTest, ItsBurnsGoWithItWhenItIsDisposed) {
   EXPECT_EQ(enemy->OnEnemyDie.Count(), listeners - 1);
   EXPECT_EQ(BurnsOn(*enemy), 0);
   EXPECT_TRUE(circle.IsDestroyed()) << "its flame's area went with it, off the muzzle";
+}
+
+TEST_F(FlameGunTest, BurningGroundBurnsForItsDurationAndGivesBackOnlyAFireStillItsOwn) {
+  const Template<PoolingObject> ground = content->FindTemplate<PoolingObject>("FlameGunGroundBurn");
+  Enemy& enemy = SpawnHardy({2, 2});
+  const std::vector<float>& hits = Hits(enemy);
+  auto& burn = *Helper::SpawnBullet<FlameGunEvoleGroundBurn>(ground, {2, 2});
+  burn.InitBullet(10, 0, 0, 0, 1.5F, 2, 0.5F);
+  ASSERT_NE(burn.Fx(), nullptr) << "its fire shows from its start";
+  EXPECT_FLOAT_EQ(burn.Fx()->Object().LocalScale().x, 1.5F);
+  Run(0.49);
+  EXPECT_TRUE(hits.empty()) << "the first tick comes an interval after the start";
+  Run(1.5);
+  EXPECT_EQ(hits.size(), 3U);
+  EXPECT_EQ(Out("flame_gun_ground_burn"), 1U);
+  Run(0.02);
+  EXPECT_EQ(Out("flame_gun_ground_burn"), 0U);
+  EXPECT_EQ(Out("molotov_fire"), 0U) << "its fire went back with it";
+
+  // A fire that went back by itself, and burns now for another, is not the burn's to give back.
+  auto& again = *Helper::SpawnBullet<FlameGunEvoleGroundBurn>(ground, {2, 2});
+  again.InitBullet(10, 0, 0, 0, 1, 2, 0.5F);
+  again.Fx()->Despawn();
+  PoolingObject& other = Helper::Spawn(content->FindTemplate<PoolingObject>("MolotovFire"), {5, 5});
+  again.Despawn();
+  EXPECT_TRUE(other.Object().IsActiveInScene());
+  EXPECT_EQ(Out("molotov_fire"), 1U);
 }
 
 }  // namespace
