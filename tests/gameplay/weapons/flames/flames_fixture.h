@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/car_controller.h"
+#include "foundation/equipment.h"
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
@@ -80,6 +81,15 @@ class FlamesFixture : public RunFixture {
     EEvoleSkill evolution{};
     Helper::TryToEnum(text, evolution);
     return *Skills().evoleSkillDict.at(evolution);
+  }
+
+  /// Wears an item of the equipment `baseId` whose value is `value`.
+  static void Equip(const std::string& baseId, float value) {
+    EquipmentController& equipment = *EquipmentController::Instance;
+    auto item = std::make_shared<Equipment>(equipment.dataBaseEquipment->dataEquipment.at(baseId));
+    item->EquipmentBase.valueEffect = value;
+    equipment.AddEquipment(item);
+    equipment.Equip(item);
   }
 
   /// A heavy, hardy enemy at `position`: it stands still, as no spawner walks it, and a push hardly moves it.

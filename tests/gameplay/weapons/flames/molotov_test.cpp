@@ -3,9 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <memory>
 
-#include "foundation/equipment.h"
 #include "gameplay/weapons/flames/molotov_active_skill.h"
 #include "gameplay/weapons/flames/molotov_bullet.h"
 #include "tests/gameplay/weapons/flames/flames_fixture.h"
@@ -38,17 +36,9 @@ class MolotovTest : public FlamesFixture {
     }
     return bearings;
   }
-
-  /// A bottle rack whose chance is `chance`.
-  static void EquipRack(float chance) {
-    EquipmentController& equipment = *EquipmentController::Instance;
-    auto item = std::make_shared<Equipment>(equipment.dataBaseEquipment->dataEquipment.at("Molotov_Thrower_Common"));
-    item->EquipmentBase.valueEffect = chance;
-    equipment.AddEquipment(item);
-    equipment.Equip(item);
-  }
 };
 
+/// Degrees turned counter-clockwise from one bearing to the next, from 0 to 360.
 float Turn(float from, float to) { return std::fmod(to - from + 720, 360.0F); }
 
 TEST_F(MolotovTest, AVolleyThrowsOneBottleAThrowIntervalEachAStepFurtherRound) {
@@ -88,7 +78,7 @@ TEST_F(MolotovTest, TheRacksChanceBringsASecondBottleThrownTheOppositeWay) {
   for (const Case test : {Case{1, 4}, Case{0, 2}}) {
     SCOPED_TRACE(test.chance);
     StartRun();
-    EquipRack(test.chance);
+    Equip("Molotov_Thrower_Common", test.chance);
     MolotovActiveSkill& gun = Thrower(2);
     ASSERT_TRUE(gun.HasLinkedEquipment());
     gun.ExcuteSkill();

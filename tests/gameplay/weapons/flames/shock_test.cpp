@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/time/time.h"
-#include "foundation/equipment.h"
 #include "gameplay/enemies/enemy_mover.h"
 #include "gameplay/weapons/flames/shock_wave_support_active_skill.h"
 #include "gameplay/weapons/flames/shock_wave_support_bullet.h"
@@ -17,16 +14,6 @@ namespace {
 class ShockTest : public FlamesFixture {
  protected:
   void SetUp() override { StartRun(); }
-
-  /// An echo coil whose share is `share`.
-  static void EquipCoil(float share) {
-    EquipmentController& equipment = *EquipmentController::Instance;
-    auto item =
-        std::make_shared<Equipment>(equipment.dataBaseEquipment->dataEquipment.at("Reversed_Shock_Wave_Common"));
-    item->EquipmentBase.valueEffect = share;
-    equipment.AddEquipment(item);
-    equipment.Equip(item);
-  }
 };
 
 TEST_F(ShockTest, AVolleySendsItsNumberOfRingsOneAnIntervalApart) {
@@ -57,7 +44,7 @@ TEST_F(ShockTest, AVolleySendsItsNumberOfRingsOneAnIntervalApart) {
 }
 
 TEST_F(ShockTest, WithAnEchoARingGrowsToItsAreaThenShrinksBackByThatShare) {
-  EquipCoil(0.3F);
+  Equip("Reversed_Shock_Wave_Common", 0.3F);
   auto& gun = Make<ShockWaveSupportActiveSkill>("ShockWaveSupport");
   gun.Stop();
   gun.ShotBullet();
