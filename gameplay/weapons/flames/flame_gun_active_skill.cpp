@@ -39,21 +39,23 @@ void FlameGunActiveSkill::Check(Checks& checks) const {
 void FlameGunActiveSkill::Init() {
   ActiveSkill::Init();
   // The flame's area turns with the muzzle, ahead of it along its up axis.
+  area = damagingCircle;
   if (firePos) damagingCircle->Object().AttachTo(firePos.Get());
 }
 
 void FlameGunActiveSkill::Dispose() {
   StopBurn();
   burns.DespawnAll();
-  damagingCircle->Object().AttachTo(&Object());
+  if (CircleCollider* circle = area.Get()) circle->Object().AttachTo(&Object());
   ActiveSkill::Dispose();
 }
 
 void FlameGunActiveSkill::ExcuteSkill() {
-  const float reach = baseAreaScale * 0.5F;
-  SceneObject& area = damagingCircle->Object();
-  damagingCircle->radius = reach;
-  area.SetLocalPosition(Vec2(0, reach * area.LocalScale().x));
+  if (CircleCollider* circle = area.Get()) {
+    const float reach = baseAreaScale * 0.5F;
+    circle->radius = reach;
+    circle->Object().SetLocalPosition(Vec2(0, reach * circle->Object().LocalScale().x));
+  }
   UseWeapon(0);
   StopMiniObserve();
   miniDisposables.emplace(*this);
@@ -79,8 +81,10 @@ void FlameGunActiveSkill::PlayFx() {
 }
 
 void FlameGunActiveSkill::CastDamage() {
-  const std::vector<Damageable*> hit = Helper::CastDamage(damagingCircle->Position(), damagingCircle->radius, layerCast,
-                                                          baseDamage, pushBackForce, nullptr, {}, 1, false, nullptr);
+  const CircleCollider* circle = area.Get();
+  if (circle == nullptr) return;
+  const std::vector<Damageable*> hit = Helper::CastDamage(circle->Position(), circle->radius, layerCast, baseDamage,
+                                                          pushBackForce, nullptr, {}, 1, false, nullptr);
   if (!IsEvoleSkill) return;
   for (Damageable* target : hit) {
     auto* enemy = dynamic_cast<Enemy*>(target);

@@ -50,6 +50,8 @@ class FlameGunActiveSkill : public ActiveSkill {
  private:
   void SetBurning(Enemy& enemy);
 
+  /// The damage area once it is on the muzzle, which may be destroyed with its visual before the weapon.
+  Handle<CircleCollider> area;
   HeldBullets burns;
 };
 

@@ -87,6 +87,17 @@ TEST_F(FlameGunTest, TheFlameReachesAsFarAheadOfTheMuzzleAsTheAreaScale) {
   EXPECT_NEAR(glm::dot(glm::normalize(ahead), muzzle.Up()), 1, 1e-4F) << "along the muzzle's up axis";
 }
 
+TEST_F(FlameGunTest, AVisualReplacedUnderTheFlameTakesItsAreaWithoutHarm) {
+  FlameGunActiveSkill& gun = Flamer(1, 5);
+  CarController::Instance->SetCar(EVehicleType::Flame_Gun_Vehicle);
+  Run(0.1);
+  gun.ExcuteSkill();
+  Run(gun.BaseDuration());
+  EXPECT_EQ(Out("flame_gun_burn"), 0U);
+  gun.Dispose();
+  Run(0.1);
+}
+
 class EvolvedFlameGunTest : public FlameGunTest {
  protected:
   void SetUp() override {
