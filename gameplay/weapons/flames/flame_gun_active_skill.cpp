@@ -37,9 +37,10 @@ void FlameGunActiveSkill::Check(Checks& checks) const {
 }
 
 void FlameGunActiveSkill::Init() {
-  ActiveSkill::Init();
-  // The flame's area turns with the muzzle, ahead of it along its up axis.
+  // The first volley, which the base starts, places it already.
   area = damagingCircle;
+  ActiveSkill::Init();
+  // The flame's area turns with the muzzle, ahead of it along its up axis; it keeps its place on the way.
   if (firePos) damagingCircle->Object().AttachTo(firePos.Get());
 }
 

@@ -75,10 +75,10 @@ TEST_F(FlameGunTest, MoreProjectilesMakeTheFlameTickAndPuffFaster) {
   }
 }
 
-TEST_F(FlameGunTest, TheFlameReachesAsFarAheadOfTheMuzzleAsTheAreaScale) {
-  FlameGunActiveSkill& gun = Flamer(1, 5);
-  gun.ExcuteSkill();
-  gun.StopBurn();
+TEST_F(FlameGunTest, TheFlameReachesAsFarAheadOfTheMuzzleAsTheAreaScaleFromTheFirstVolley) {
+  Skills().AddSkillByString("Effect_Area_Increase");
+  auto& gun = Make<FlameGunActiveSkill>("FlameGun");
+  ASSERT_GT(gun.BaseAreaScale(), 1);
   SceneObject& muzzle = *gun.damagingCircle->Object().Parent();
   EXPECT_EQ(&muzzle, CarController::Instance->CurrentVisual()->firePosTransform.Get()) << "it turns with the muzzle";
   EXPECT_FLOAT_EQ(gun.damagingCircle->radius, gun.BaseAreaScale() / 2);
