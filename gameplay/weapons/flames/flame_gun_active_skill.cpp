@@ -1,5 +1,7 @@
 #include "gameplay/weapons/flames/flame_gun_active_skill.h"
 
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"

@@ -1,5 +1,7 @@
 #include "gameplay/weapons/flames/molotov_bullet.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
