@@ -15,6 +15,7 @@
 #include "foundation/pooling/object_pooler.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
+#include "screens/framework/screen_hooks.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace orvell {
@@ -48,6 +49,7 @@ Target:
   void SetUp() override {
     ScreensFixture::SetUp();
     StartScreens(std::string(kTargets));
+    Hooks().levelUp = [] {};  // The tests pick for themselves.
     Game().StartGame(GameType::Campaign);
     Gun().Stop();
   }
