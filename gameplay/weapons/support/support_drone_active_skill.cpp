@@ -97,6 +97,9 @@ void SupportDroneActiveSkill::OnLateFrame() {
   }
   Turn(*iconRotation, iconRotateSpeed * frame * static_cast<float>(rotateDir));
   Icon->SetPosition(iconFollow->Position());
+  // A zone is round: it is carried round upright, which also spares the drawing a large turned sprite.
+  target->SetRotation(0);
+  if (HasSecondZone()) target2->SetRotation(0);
 }
 
 void SupportDroneActiveSkill::ExcuteSkill() {
