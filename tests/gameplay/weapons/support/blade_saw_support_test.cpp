@@ -12,7 +12,7 @@
 namespace orvell {
 namespace {
 
-const Registered<SupportTarget> kSupportTarget;
+const Registered<TestEnemy> kTestEnemy;
 
 class BladeSawSupportTest : public SupportFixture {
  protected:
@@ -65,7 +65,7 @@ TEST_F(BladeSawSupportTest, BladesStandAtEvenStepsAndMiniBladesBesideThemAtHalfS
 }
 
 TEST_F(BladeSawSupportTest, ABladeGrowsOutStaysCutsWhatItMeetsAndShrinksBackIntoItsPool) {
-  SupportTarget& target = TargetAt({0, 1.5F});
+  TestEnemy& target = TargetAt({0, 1.5F});
   Grant("Saw_Blade_Support");  // Two blades, 1.5 units out at area 1, staying 3 s.
   const std::vector<BladeSawSupportBullet*> blades = BladesOn(*Saw().round1);
   ASSERT_EQ(blades.size(), 2U);
@@ -96,7 +96,7 @@ TEST_F(BladeSawSupportTest, AnEvolutionGivesTheOldBladesBackAndNothingTheyStarte
   Run(0.1);
   EXPECT_EQ(Out("saw_blade_support_blade"), 0U);
   EXPECT_EQ(Out("saw_blade_support_evole_blade"), 5U);
-  SupportTarget& target = TargetAt(Vec2(50));
+  TestEnemy& target = TargetAt(Vec2(50));
   const std::deque<Handle<PoolingObject>>& kept = Pools().Pools().at("saw_blade_support_blade").deactiveList;
   for (BladeSawSupportBullet* blade : old) {
     EXPECT_TRUE(std::ranges::any_of(kept, [blade](const auto& held) { return held.Get() == blade; }))

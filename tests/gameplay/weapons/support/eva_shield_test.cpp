@@ -50,8 +50,8 @@ TEST_F(EvaShieldTest, OnlyTheEvolvedShieldBurstsAroundTheVehicleWhenItRunsOut) {
     Skills().OnEndGame();
     Skills().GameInit();
     Gun().Stop();
-    SupportTarget& near = TargetAt({1.3F, 0});
-    SupportTarget& far = TargetAt({-2, 0});
+    TestEnemy& near = TargetAt({1.3F, 0});
+    TestEnemy& far = TargetAt({-2, 0});
     if (test.evolved) {
       Evolve();
     } else {
@@ -76,8 +76,8 @@ TEST_F(EvaShieldTest, WornMirrorsStrikeBackOnceForEachHundredDamageTakenWithNone
   Grant("EVA_Shield");
   EVAShieldActiveSkill& shield = Shield();
   Run(2);  // The shield is down.
-  SupportTarget& near = TargetAt({0, 2.6F});
-  SupportTarget& far = TargetAt({0, 3});  // Beyond the 2.5 of the strike and its own 0.3.
+  TestEnemy& near = TargetAt({0, 2.6F});
+  TestEnemy& far = TargetAt({0, 3});  // Beyond the 2.5 of the strike and its own 0.3.
   struct Blow {
     float damage;
     int strikes;  ///< So far.

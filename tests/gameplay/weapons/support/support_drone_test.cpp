@@ -123,8 +123,8 @@ TEST_F(SupportDroneTest, ABombBendsToEitherSideAndBlastsExactlyWhereItWasSent) {
   Grant("Drone_Type_A_Support");
   SupportDroneActiveSkill& drone = OnlyDrone();
   drone.Stop();
-  SupportTarget& aimed = TargetAt({4, 0});
-  SupportTarget& beside = TargetAt({4, 0.85F});  // Out of the 0.5 blast by more than its own 0.3.
+  TestEnemy& aimed = TargetAt({4, 0});
+  TestEnemy& beside = TargetAt({4, 0.85F});  // Out of the 0.5 blast by more than its own 0.3.
   int left = 0;
   int right = 0;
   for (int i = 0; i < 12; ++i) {

@@ -8,7 +8,6 @@
 
 #include "engine/scene/scene.h"
 #include "engine/time/scheduler.h"
-#include "foundation/damageable.h"
 #include "foundation/equipment.h"
 #include "foundation/equipment_controller.h"
 #include "foundation/player.h"
@@ -16,33 +15,19 @@
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
 #include "screens/framework/screen_hooks.h"
+#include "tests/gameplay/skills_fixture.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace orvell {
 
-/// A target that counts the hits it takes and never dies.
-class SupportTarget : public Component, public Damageable {
- public:
-  void TakeDamage(float value, float pushBackForce, SceneObject* /*target*/, bool /*shock*/,
-                  bool /*showHit*/) override {
-    ++hits;
-    lastDamage = value;
-    lastForce = pushBackForce;
-  }
-
-  int hits = 0;
-  float lastDamage = 0;
-  float lastForce = 0;
-};
-
 /// A campaign run of the whole game on the shipped weapons, with the vehicle's own gun silenced, and targets that
-/// stand where a test puts them.
+/// stand where a test puts them and count their hits.
 class SupportFixture : public ScreensFixture {
  protected:
   static constexpr std::string_view kTargets = R"(
 Target:
   layer: Enemy
-  SupportTarget: {}
+  TestEnemy: {}
   CircleCollider: {radius: 0.3}
 )";
 
@@ -73,10 +58,10 @@ Target:
     return dynamic_cast<T&>(*Skills().evoleSkillDict.at(weapon));
   }
 
-  SupportTarget& TargetAt(Vec2 position) {
+  TestEnemy& TargetAt(Vec2 position) {
     SceneObject& target = Spawn("Target");
     target.SetPosition(position);
-    return *target.Get<SupportTarget>();
+    return *target.Get<TestEnemy>();
   }
 
   /// Wears an item of that base id, as the equipment screen would before the run.

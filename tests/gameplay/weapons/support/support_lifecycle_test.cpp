@@ -12,8 +12,8 @@ namespace {
 class SupportLifecycleTest : public SupportFixture {
  protected:
   /// Targets all around the vehicle, from close to far.
-  std::vector<SupportTarget*> Ring() {
-    std::vector<SupportTarget*> targets;
+  std::vector<TestEnemy*> Ring() {
+    std::vector<TestEnemy*> targets;
     for (int i = 0; i < 12; ++i) {
       const float radius = 0.8F + 0.25F * static_cast<float>(i);
       targets.push_back(&TargetAt(DirectionOf(30.0F * static_cast<float>(i)) * radius));
@@ -21,9 +21,9 @@ class SupportLifecycleTest : public SupportFixture {
     return targets;
   }
 
-  static int Hits(const std::vector<SupportTarget*>& targets) {
+  static int Hits(const std::vector<TestEnemy*>& targets) {
     int hits = 0;
-    for (const SupportTarget* target : targets) hits += target->hits;
+    for (const TestEnemy* target : targets) hits += target->hits;
     return hits;
   }
 
@@ -55,7 +55,7 @@ TEST_F(SupportLifecycleTest, EachSupportWeaponFightsThroughItsLevelsEvolutionADe
     SCOPED_TRACE(test.weapon);
     Game().StartGame(GameType::Campaign);
     Gun().Stop();
-    const std::vector<SupportTarget*> targets = Ring();
+    const std::vector<TestEnemy*> targets = Ring();
     for (int level = 1; level <= 5; ++level) {
       Grant(test.weapon);
       Run(2);
@@ -95,7 +95,7 @@ TEST_F(SupportLifecycleTest, EachSupportWeaponFightsThroughItsLevelsEvolutionADe
     if (!test.protects) {
       EXPECT_GT(Hits(targets), hits) << "it fights again after the revive";
     }
-    for (SupportTarget* target : targets) Destroy(target->Object());
+    for (TestEnemy* target : targets) Destroy(target->Object());
     EndRun();
     // Nothing of the weapon's is left behind; the services' own timers may have run out meanwhile.
     EXPECT_EQ(Objects(), objects);
