@@ -106,6 +106,16 @@ void ParticleSystem::Emit(int count) {
   if (!particles.empty()) playing = true;
 }
 
+void ParticleSystem::EmitAt(Vec2 point, float degrees) {
+  const std::size_t before = particles.size();
+  EmitOne();
+  if (particles.size() == before) return;
+  Particle& particle = particles.back();
+  particle.position = simulation == Simulation::World ? point : Object().World().InversePoint(point);
+  particle.rotation = degrees;
+  playing = true;
+}
+
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(particles.size()) >= maxParticles) return;
   Vec2 offset{0};

@@ -77,6 +77,8 @@ class ParticleSystem : public Component {
   int ParticleCount() const { return static_cast<int>(particles.size()); }
   /// That many more at once, whether it plays or not.
   void Emit(int count);
+  /// One more at that point of the world, turned that many degrees, whether it plays or not.
+  void EmitAt(Vec2 point, float degrees);
 
   /// Once each time it stops: when its last particle has died after emitting ended, or when it was cleared.
   CallbackList<> onStopped;

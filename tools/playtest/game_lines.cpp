@@ -77,6 +77,7 @@ Json RunState() {
 class Crowd {
  public:
   void Keep(int count) {
+    if (!GameplayManager::Instance) throw std::runtime_error("this scene plays no runs");
     wanted = count;
     GameplayManager::Instance->lockExp = count > 0;
     if (count > 0) {
@@ -87,7 +88,7 @@ class Crowd {
   }
 
   void Step() const {
-    if (wanted <= 0 || GameplayManager::Instance->State() != GameState::Gameplay) return;
+    if (wanted <= 0 || !GameplayManager::Instance || GameplayManager::Instance->State() != GameState::Gameplay) return;
     const Template<Enemy> kind = Kind();
     if (!kind) return;
     for (int count = EnemySpawner::Instance->CurrentEnemy(); count < wanted; ++count) {
@@ -123,10 +124,16 @@ class Bot {
     if (mode == Mode::Off) return;
     ++frames;
     if (frames % 6 != 0) return;
+    // An advert is watched to its end and then closed, as a player would.
+    if (const AdvertCard* advert = AdvertCard::Current()) {
+      LiftFinger();
+      if (advert->SecondsLeft() <= 0) TapFirst({"Advert"}, {"AdvertClose"});
+      return;
+    }
     if (TapFirst({"UISelectSkill"}, {"Body"})) return;
     if (TapFirst({"UIPopupOpenChest"}, {"Open", "Close"})) return;
     if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
-    const bool playing = GameplayManager::Instance->State() == GameState::Gameplay;
+    const bool playing = GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay;
     if (mode != Mode::Drive || !playing) return LiftFinger();
     Steer();
   }
@@ -200,11 +207,14 @@ void AddGameLines(Playtest& playtest) {
   });
 
   playtest.AddStatePart([](Json& state) {
+    state["scene"] = Scene::Current().Index();
     state["screens"] = OpenScreens();
-    state["State"] = EnumName(GameplayManager::Instance->State());
-    state["run"] = RunState();
     state["profile"] = Stored(Constant::PLAYER_DATA);
     state["equipment"] = Stored(Constant::EQUIPMENT_DATA);
+    // The development scenes play no runs.
+    if (!GameplayManager::Instance || !Player::Instance) return;
+    state["State"] = EnumName(GameplayManager::Instance->State());
+    state["run"] = RunState();
   });
 
   playtest.AddCommand("until", [&playtest](const Playtest::Words& words, Json&) {
@@ -229,7 +239,9 @@ void AddGameLines(Playtest& playtest) {
 
   playtest.AddCommand("grant", [](const Playtest::Words& words, Json&) {
     if (words.size() != 2) throw std::runtime_error("'grant' takes a skill's key");
-    if (GameplayManager::Instance->State() == GameState::MainUi) throw std::runtime_error("no run is being played");
+    if (!GameplayManager::Instance || GameplayManager::Instance->State() == GameState::MainUi) {
+      throw std::runtime_error("no run is being played");
+    }
     if (!SkillController::Instance->IsActiveSkill(words[1]) && !SkillController::Instance->IsPassiveSkill(words[1]) &&
         !SkillController::Instance->IsEvoleSkill(words[1])) {
       throw std::runtime_error(fmt::format("'{}' names no skill", words[1]));
