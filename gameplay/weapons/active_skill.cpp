@@ -167,6 +167,16 @@ void ActiveSkill::UseWeapon(float attackTime) {
   }
 }
 
+float ActiveSkill::OffsetGunAngle() {
+  if (!CarController::Instance) return 0;
+  const CarVisualize* visual = CarController::Instance->CurrentVisual();
+  return visual != nullptr ? visual->offsetGunAngle : 0;
+}
+
+float ActiveSkill::AimAngle() const {
+  return (gunTransform ? Helper::Get2DAngle(gunTransform->Right()) : 90) + OffsetGunAngle();
+}
+
 bool ActiveSkill::InGameplay() { return Sources().inGameplay && Sources().inGameplay(); }
 
 }  // namespace orvell

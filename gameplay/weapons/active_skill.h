@@ -90,6 +90,11 @@ class ActiveSkill : public Component {
  protected:
   /// Turns the turret toward the target, by the vehicle.
   static void UseWeapon(float attackTime);
+  /// Degrees between the current vehicle's turret as drawn and its aim; 0 without a vehicle.
+  static float OffsetGunAngle();
+  /// Where the turret aims, in degrees counter-clockwise from +x: its right axis turned by the vehicle's offset.
+  /// After the turret has turned, that is toward the target on every vehicle. Without a turret, straight up.
+  float AimAngle() const;
 
   ActiveSkillConfig useConfig;
   int currentLevel = 0;
