@@ -65,8 +65,8 @@ void KamehaActiveSkill::PlaceLazer() {
 void KamehaActiveSkill::CastDamage() {
   const SceneObject& beam = lazer->Object();
   const float angle = beam.Rotation();
-  const Vec2 start = beam.Position() + colliderLazer->offset;
-  const Vec2 centre = Helper::GetPositionFromAngle(start, angle, colliderLazer->size.x * 0.5F);
+  // The box runs from the muzzle, so its middle lies half its length out.
+  const Vec2 centre = Helper::GetPositionFromAngle(beam.Position(), angle, colliderLazer->size.x * 0.5F);
   Helper::CastDamage(centre, colliderLazer->size, angle, maskEnemy, baseDamage, pushBackForce, nullptr, {}, 1, false,
                      nullptr);
 }

@@ -31,6 +31,8 @@ void LazerGunActiveSkill::Check(Checks& checks) const {
 
 void LazerGunActiveSkill::ExcuteSkill() {
   UseWeapon(baseDuration);
+  // The beams are its children: it stands on the muzzle before they are placed, or its next move would carry them off.
+  FollowMuzzle();
   ShotLazer(AimAngle());
   for (int i = 1; i < baseBulletNumb; ++i) ShotLazer(static_cast<float>(Random::Range(0, 360)));
   rotate = IsEvoleSkill;
@@ -57,9 +59,13 @@ bool LazerGunActiveSkill::Holds(const Handle<LazerGunBullet>& beam) const {
   return beam && beam->IsInitilize() && beam->Object().Parent() == &Object();
 }
 
+void LazerGunActiveSkill::FollowMuzzle() {
+  if (firePos) SetPosition(firePos->Position());
+}
+
 void LazerGunActiveSkill::OnLateFrame() {
   if (!Initilized || !InGameplay()) return;
-  if (firePos) SetPosition(firePos->Position());
+  FollowMuzzle();
   // Degrees a second.
   if (rotate) Object().SetLocalRotation(Object().LocalRotation() + Time::Delta() * baseBulletSpeed);
 }

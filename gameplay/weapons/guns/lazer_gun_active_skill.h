@@ -30,6 +30,7 @@ class LazerGunActiveSkill : public ActiveSkill {
   const AudioClip* gunSfx = nullptr;
 
  private:
+  void FollowMuzzle();
   /// The beam is still burning, and burning for this weapon.
   bool Holds(const Handle<LazerGunBullet>& beam) const;
 
