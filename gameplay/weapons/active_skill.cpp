@@ -34,6 +34,8 @@ void ActiveSkill::Describe(Fields& fields) {
   fields("linkedEquipment", linkedEquipment);
 }
 
+const SceneObject* ActiveSkill::BulletTemplate() const { return bulletPrefabs ? &bulletPrefabs->Object() : nullptr; }
+
 const ActiveSkillConfig& ActiveSkill::baseConfig() const { return Data().ActiveSkillConfigData.at(SkillType); }
 
 const ActiveSkillConfig& ActiveSkill::evoleConfig() const { return Data().EvoleSkillConfigData.at(EvoleSkillType); }

@@ -88,6 +88,14 @@ class ActiveSkill : public Component {
   EBaseEquipment linkedEquipment = EBaseEquipment::Steath_Chip;
 
  protected:
+  /// Its projectile template is a `Bullet`: a gun given another could never fire.
+  template <class Bullet>
+  bool FiresA() const {
+    const SceneObject* bullet = BulletTemplate();
+    return bullet != nullptr && bullet->Get<Bullet>() != nullptr;
+  }
+  /// Null without one.
+  const SceneObject* BulletTemplate() const;
   /// Turns the turret toward the target, by the vehicle.
   static void UseWeapon(float attackTime);
   /// Degrees between the current vehicle's turret as drawn and its aim; 0 without a vehicle.

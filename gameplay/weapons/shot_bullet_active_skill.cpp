@@ -25,8 +25,7 @@ void ShotBulletActiveSkill::Describe(Fields& fields) {
 }
 
 void ShotBulletActiveSkill::Check(Checks& checks) const {
-  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<PlayerBullet>() != nullptr,
-              "bulletPrefabs must name a template with a PlayerBullet");
+  checks.That(FiresA<PlayerBullet>(), "bulletPrefabs must name a template with a PlayerBullet");
 }
 
 void ShotBulletActiveSkill::Init() { ActiveSkill::Init(); }

@@ -20,8 +20,7 @@ void BomberActiveSkill::Describe(Fields& fields) {
 }
 
 void BomberActiveSkill::Check(Checks& checks) const {
-  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<BomberBullet>() != nullptr,
-              "bulletPrefabs must name a template with a BomberBullet");
+  checks.That(FiresA<BomberBullet>(), "bulletPrefabs must name a template with a BomberBullet");
 }
 
 void BomberActiveSkill::ExcuteSkill() {

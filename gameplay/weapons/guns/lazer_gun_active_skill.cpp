@@ -25,8 +25,7 @@ void LazerGunActiveSkill::Describe(Fields& fields) {
 }
 
 void LazerGunActiveSkill::Check(Checks& checks) const {
-  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<LazerGunBullet>() != nullptr,
-              "bulletPrefabs must name a template with a LazerGunBullet");
+  checks.That(FiresA<LazerGunBullet>(), "bulletPrefabs must name a template with a LazerGunBullet");
 }
 
 void LazerGunActiveSkill::ExcuteSkill() {

@@ -25,8 +25,7 @@ void ShortGunActiveSkill::Describe(Fields& fields) {
 }
 
 void ShortGunActiveSkill::Check(Checks& checks) const {
-  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<PlayerBullet>() != nullptr,
-              "bulletPrefabs must name a template with a PlayerBullet");
+  checks.That(FiresA<PlayerBullet>(), "bulletPrefabs must name a template with a PlayerBullet");
 }
 
 float ShortGunActiveSkill::StepAngle(int count) const {

@@ -45,6 +45,10 @@ TEST_F(GunAimTest, EveryGunFiresOutOfTheMuzzleAtTheTargetOnEveryVehicle) {
         AimAt(targetAngle);
         auto& weapon = *Instantiate(*content->FindTemplate(gun.name), Skills().activeParent).Get<ActiveSkill>();
         weapon.Init();
+        if (offset == 0) {
+          // What a muzzle emits by itself, as the flamethrower does, leaves along its up axis.
+          EXPECT_LT(Between(Helper::Get2DAngle(Visual().firePosTransform->Up()), targetAngle), 0.01F);
+        }
         Run(0.2);  // A burst gun's first shot comes one step after its volley.
         const std::vector<PlayerBullet*> shots = Flying<PlayerBullet>(gun.pool);
         ASSERT_FALSE(shots.empty());

@@ -36,6 +36,19 @@ class GunsTest : public GunsFixture {
   }
 };
 
+TEST_F(GunsTest, TheGunsThatNeedTheirOwnVehicleAreNeverOfferedOnAnother) {
+  Skills().OnEndGame();
+  Spawn("ShippedSkills");
+  Skills().GameInit();
+  const OrderedMap<std::string, int> offers = Skills().GetAviableSkillRateDic();
+  for (const char* own : {"Flame_Burst_Gun", "Flame_Wave_Gun", "Bomber_Gun", "Kameha_Gun"}) {
+    EXPECT_FALSE(offers.contains(own)) << own;
+  }
+  for (const char* free : {"Rocket_Gun", "Cannon_Gun", "Blade_Saw_Gun", "Short_Gun", "Lazer_Gun"}) {
+    EXPECT_TRUE(offers.contains(free)) << free;
+  }
+}
+
 TEST_F(GunsTest, AShotgunFanIsSymmetricAboutTheAimAndNarrowsOnlyBelowItsLargestStep) {
   struct Case {
     int pellets;
