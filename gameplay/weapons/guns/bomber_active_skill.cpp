@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"
+#include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
 #include "gameplay/weapons/guns/bomber_bullet.h"
@@ -26,6 +27,7 @@ void BomberActiveSkill::Check(Checks& checks) const {
 void BomberActiveSkill::ExcuteSkill() {
   UseWeapon(0);
   if (gunSfx != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(gunSfx, false);
+  if (CarController::Instance) CarController::Instance->PlayFx();
   auto* bomb = Helper::SpawnBullet<BomberBullet>(bulletPrefabs, gunTransform ? gunTransform->Position() : Position());
   if (bomb == nullptr) return;
   // Both more projectiles and more effects add rings.

@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/time/wait.h"
+#include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
 #include "gameplay/weapons/guns/kameha_bullet.h"
@@ -32,6 +33,7 @@ void KamehaActiveSkill::ExcuteSkill() {
   // The beam leaves along the turret, so the turret first turns to the target.
   UseWeapon(baseDuration);
   if (gunSfx != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(gunSfx, false);
+  if (CarController::Instance) CarController::Instance->PlayFx();
   ActiveLazer();
   InitBullet(*lazer);
   PlaceLazer();

@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
 #include "gameplay/weapons/guns/lazer_gun_bullet.h"
@@ -32,6 +33,7 @@ void LazerGunActiveSkill::ExcuteSkill() {
   UseWeapon(baseDuration);
   // The beams are its children: it stands on the muzzle before they are placed, or its next move would carry them off.
   FollowMuzzle();
+  if (CarController::Instance) CarController::Instance->PlayFx();
   ShotLazer(AimAngle());
   for (int i = 1; i < baseBulletNumb; ++i) ShotLazer(static_cast<float>(Random::Range(0, 360)));
   rotate = IsEvoleSkill;
