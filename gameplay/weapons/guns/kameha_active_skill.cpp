@@ -73,6 +73,11 @@ void KamehaActiveSkill::CastDamage() {
                      nullptr);
 }
 
+void KamehaActiveSkill::Stop() {
+  lazer->Object().SetActive(false);
+  ActiveSkill::Stop();
+}
+
 void KamehaActiveSkill::Dispose() {
   DeactiveLazer();
   ActiveSkill::Dispose();

@@ -16,6 +16,8 @@ class KamehaActiveSkill : public ActiveSkill {
   void Describe(Fields& fields) override;
   void Check(Checks& checks) const override;
   void ExcuteSkill() override;
+  /// The beam goes out with the vehicle, rather than hang where it stopped.
+  void Stop() override;
   void Dispose() override;
 
   /// Shows the beam, as thick as the area.

@@ -164,6 +164,9 @@ TEST_F(GunsTest, ANewHeldBeamRestartsItsDurationAndTheBeamBurnsAtItsHitRate) {
   const int hits = inside.hits;
   Run(0.5);
   EXPECT_EQ(inside.hits, hits) << "a hidden beam burns nothing";
+  gun.ExcuteSkill();
+  gun.Stop();
+  EXPECT_FALSE(gun.lazer->Object().IsActive()) << "it goes out with the vehicle";
 }
 
 TEST_F(GunsTest, ARocketBlowsUpAtItsDistanceAndAPiercingOneStillGoesWithItsFirstBlast) {
