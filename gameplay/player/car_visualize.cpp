@@ -22,6 +22,8 @@ const Registered<CarVisualize> kCarVisualize;
 /// World units above its seat that the idle turret rises to, and the seconds each way.
 constexpr float kBobHeight = 0.1F;
 constexpr float kBobTime = 0.1F;
+/// Degrees from the muzzle's right axis to its up axis.
+constexpr float kFlashAlongBarrel = 90;
 
 }  // namespace
 
@@ -110,7 +112,8 @@ void CarVisualize::PlayFx() {
   SceneObject& flash = ObjectPooler::Instance->Spawn(gunFx).Object();
   flash.AttachTo(firePosTransform);
   flash.SetLocalPosition(Vec2(0));
-  flash.SetLocalRotation(0);
+  // Flashes are drawn along +x, and the muzzle's up axis runs out of the barrel.
+  flash.SetLocalRotation(kFlashAlongBarrel);
   flash.SetLocalScale(fxScale);
 }
 

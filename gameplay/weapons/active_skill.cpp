@@ -34,6 +34,8 @@ void ActiveSkill::Describe(Fields& fields) {
   fields("linkedEquipment", linkedEquipment);
 }
 
+const SceneObject* ActiveSkill::BulletTemplate() const { return bulletPrefabs ? &bulletPrefabs->Object() : nullptr; }
+
 const ActiveSkillConfig& ActiveSkill::baseConfig() const { return Data().ActiveSkillConfigData.at(SkillType); }
 
 const ActiveSkillConfig& ActiveSkill::evoleConfig() const { return Data().EvoleSkillConfigData.at(EvoleSkillType); }
@@ -165,6 +167,16 @@ void ActiveSkill::UseWeapon(float attackTime) {
   } else if (CarController::Instance) {
     CarController::Instance->UseWeapon(attackTime);
   }
+}
+
+float ActiveSkill::OffsetGunAngle() {
+  if (!CarController::Instance) return 0;
+  const CarVisualize* visual = CarController::Instance->CurrentVisual();
+  return visual != nullptr ? visual->offsetGunAngle : 0;
+}
+
+float ActiveSkill::AimAngle() const {
+  return (gunTransform ? Helper::Get2DAngle(gunTransform->Right()) : 90) + OffsetGunAngle();
 }
 
 bool ActiveSkill::InGameplay() { return Sources().inGameplay && Sources().inGameplay(); }

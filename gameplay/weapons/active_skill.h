@@ -88,8 +88,21 @@ class ActiveSkill : public Component {
   EBaseEquipment linkedEquipment = EBaseEquipment::Steath_Chip;
 
  protected:
+  /// Its projectile template is a `Bullet`: a gun given another could never fire.
+  template <class Bullet>
+  bool FiresA() const {
+    const SceneObject* bullet = BulletTemplate();
+    return bullet != nullptr && bullet->Get<Bullet>() != nullptr;
+  }
+  /// Null without one.
+  const SceneObject* BulletTemplate() const;
   /// Turns the turret toward the target, by the vehicle.
   static void UseWeapon(float attackTime);
+  /// Degrees between the current vehicle's turret as drawn and its aim; 0 without a vehicle.
+  static float OffsetGunAngle();
+  /// Where the turret aims, in degrees counter-clockwise from +x: its right axis turned by the vehicle's offset.
+  /// After the turret has turned, that is toward the target on every vehicle. Without a turret, straight up.
+  float AimAngle() const;
 
   ActiveSkillConfig useConfig;
   int currentLevel = 0;

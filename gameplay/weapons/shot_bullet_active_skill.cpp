@@ -7,19 +7,12 @@
 #include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
-#include "gameplay/player/car_visualize.h"
 #include "gameplay/weapons/player_bullet.h"
 
 namespace orvell {
 namespace {
 
 const Registered<ShotBulletActiveSkill> kShotBulletActiveSkill;
-
-float OffsetGunAngle() {
-  if (!CarController::Instance) return 0;
-  const CarVisualize* visual = CarController::Instance->CurrentVisual();
-  return visual != nullptr ? visual->offsetGunAngle : 0;
-}
 
 }  // namespace
 
@@ -32,8 +25,7 @@ void ShotBulletActiveSkill::Describe(Fields& fields) {
 }
 
 void ShotBulletActiveSkill::Check(Checks& checks) const {
-  checks.That(bulletPrefabs && bulletPrefabs->Object().Get<PlayerBullet>() != nullptr,
-              "bulletPrefabs must name a template with a PlayerBullet");
+  checks.That(FiresA<PlayerBullet>(), "bulletPrefabs must name a template with a PlayerBullet");
 }
 
 void ShotBulletActiveSkill::Init() { ActiveSkill::Init(); }

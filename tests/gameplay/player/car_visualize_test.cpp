@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <vector>
 
@@ -119,7 +121,8 @@ TEST_F(CarVisualizeTest, ARunFiresFromThisTurretAndItsMuzzleFlashes) {
   ASSERT_EQ(muzzle.Children().size(), 1U);
   const SceneObject& flash = *muzzle.Children()[0];
   EXPECT_EQ(flash.LocalPosition(), Vec2(0));
-  EXPECT_EQ(flash.LocalRotation(), 0);
+  // Drawn along +x, it points out of the barrel, which runs along the turret's +x.
+  EXPECT_NEAR(glm::distance(flash.Right(), Visual().rotateBase->Right()), 0, 1e-5F);
   EXPECT_EQ(flash.LocalScale(), Vec2(1.5F));
   const Pool& flashes = ObjectPooler::Instance->Pools().at("muzzle_machine_gun");
   EXPECT_EQ(flashes.activeList.size(), 1U);

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/tween_player.h"
+#include "engine/core/engine_local.h"
+#include "engine/scene/scene.h"
+#include "engine/time/scheduler.h"
+#include "tests/gameplay/weapons/guns/guns_fixture.h"
+
+namespace orvell {
+namespace {
+
+class GunLifecycleTest : public GunsFixture {};
+
+// Each gun through its five levels, its evolution, the vehicle's destruction and revival and the run's end: it hurts
+// the crowd all along, and leaves no object, timer or tween behind.
+TEST_F(GunLifecycleTest, EveryGunHurtsTheCrowdAndLeavesNothingBehindAtTheRunsEnd) {
+  struct Gun {
+    const char* name;
+    const char* evolution;
+  };
+  const Gun guns[] = {{"RocketGun", "RocketGunEvole"},     {"CannonGun", "CannonGunEvole"},
+                      {"BladeSawGun", "BladeSawGunEvole"}, {"FlameBurstGun", "FlameBurstGunEvole"},
+                      {"ShortGun", "ShortGunEvole"},       {"LazerGun", "LazerGunEvole"},
+                      {"KamehaGun", "KamehaGunEvole"},     {"BomberGun", "BomberGunEvole"}};
+  for (const Gun& gun : guns) {
+    SCOPED_TRACE(gun.name);
+    Restart();
+    Skills().OnEndGame();
+    ObjectPooler::Instance->ClearPool();
+    Run(0.1);
+    const int objects = Scene::Current().ObjectCount();
+    const int timers = EngineLocal<Scheduler>().LiveCount();
+    const int tweens = EngineLocal<TweenPlayer>().LiveCount();
+
+    // A ring of enemies round the vehicle, close enough for every gun, the target among them.
+    std::vector<TestEnemy*> crowd;
+    for (int i = 0; i < 12; ++i) crowd.push_back(&PlaceEnemy(Helper::GetDirectionFromAngle(30.0F * i) * 1.6F));
+    AimAt(0, 1.6F);
+    const auto hurt = [&crowd] {
+      int hits = 0;
+      for (const TestEnemy* enemy : crowd) hits += enemy->hits;
+      return hits;
+    };
+
+    auto* weapon = &Make<ActiveSkill>(gun.name);
+    for (int level = 2; level <= 5; ++level) {
+      Run(1);
+      weapon->AddLevel();
+    }
+    Run(4);
+    EXPECT_GT(hurt(), 0) << "before its evolution";
+    weapon->Dispose();
+    const int before = hurt();
+    weapon = &Make<ActiveSkill>(gun.evolution);
+    Run(4);
+    EXPECT_GT(hurt(), before) << "evolved";
+    weapon->Stop();
+    Run(3);
+    weapon->StartAction();
+    const int revived = hurt();
+    Run(3);
+    EXPECT_GT(hurt(), revived) << "after a revival";
+    weapon->Dispose();
+    for (TestEnemy* enemy : crowd) Destroy(enemy->Object());
+    ObjectPooler::Instance->ClearPool();
+    Run(0.1);
+    EXPECT_EQ(Scene::Current().ObjectCount(), objects);
+    EXPECT_EQ(EngineLocal<Scheduler>().LiveCount(), timers);
+    EXPECT_EQ(EngineLocal<TweenPlayer>().LiveCount(), tweens);
+  }
+}
+
+}  // namespace
+}  // namespace orvell
