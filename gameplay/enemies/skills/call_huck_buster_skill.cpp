@@ -22,17 +22,6 @@ void CallHuckBusterSkill::Describe(Fields& fields) {
   fields("fxExplose2", fxExplose2);
 }
 
-void CallHuckBusterSkill::OnInit() {
-  Owner->OnEnemyDie.Add(*this, [this](Enemy& /*owner*/) { OnOwnerDie(); });
-}
-
-void CallHuckBusterSkill::StopListening() { Owner->OnEnemyDie.Remove(*this); }
-
-void CallHuckBusterSkill::OnOwnerDie() {
-  StopListening();
-  ExcuteSkill();
-}
-
 void CallHuckBusterSkill::ExcuteSkill() {
   const Vec2 landing = Position();
   const float screenHigh = ResolutionManager::Instance ? ResolutionManager::Instance->ScreenHigh() : 0;

@@ -10,8 +10,7 @@ class CallHuckBusterSkill : public EnemyAttackSkill {
  public:
   void Describe(Fields& fields) override;
 
-  void OnInit() override;
-  void OnOwnerDie();
+  void OnInit() override { ActOnOwnerDeath(); }
   void ExcuteSkill() override;
 
   /// Marks the place where the big one will land.
@@ -21,9 +20,6 @@ class CallHuckBusterSkill : public EnemyAttackSkill {
   float timeDrop = 0.5F;
   /// The dust of the landing.
   Template<PoolingObject> fxExplose2;
-
- protected:
-  void StopListening() override;
 };
 
 }  // namespace orvell

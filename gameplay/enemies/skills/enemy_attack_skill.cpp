@@ -46,6 +46,18 @@ void EnemyAttackSkill::OnDisable() {
   StopRoutines();
 }
 
+void EnemyAttackSkill::StopListening() {
+  Owner->OnTakeDamage.Remove(*this);
+  Owner->OnEnemyDie.Remove(*this);
+}
+
+void EnemyAttackSkill::ActOnOwnerDeath() {
+  Owner->OnEnemyDie.Add(*this, [this](Enemy& owner) {
+    owner.OnEnemyDie.Remove(*this);
+    ExcuteSkill();
+  });
+}
+
 void EnemyAttackSkill::PlaySfx(const AudioClip* clip) {
   if (clip != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(clip, false);
 }

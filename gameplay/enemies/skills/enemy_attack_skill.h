@@ -48,8 +48,10 @@ class EnemyAttackSkill : public Component {
   Disposables disposables{*this};
 
  protected:
-  /// The kind's own handlers on its owner's callbacks come off here, before its timers and routines stop.
-  virtual void StopListening() {}
+  /// The skill's handlers on its owner's callbacks come off here, before its timers and routines stop.
+  virtual void StopListening();
+  /// Acts once, when its owner dies.
+  void ActOnOwnerDeath();
   void PlaySkillSfx() const { PlaySfx(skillSfx); }
   static void PlaySfx(const AudioClip* clip);
   /// A direction drawn evenly from the unit disc; none for a draw too short to have one.

@@ -24,8 +24,6 @@ void EnemyTeleportSkill::OnInit() {
   canExcute = true;
 }
 
-void EnemyTeleportSkill::StopListening() { Owner->OnTakeDamage.Remove(*this); }
-
 void EnemyTeleportSkill::OnOwnerTakeHit(bool /*shocked*/, bool /*showHit*/) {
   if (!canExcute || !Owner->IsAlive()) return;
   ExcuteSkill();

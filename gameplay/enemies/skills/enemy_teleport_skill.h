@@ -21,9 +21,6 @@ class EnemyTeleportSkill : public EnemyAttackSkill {
   Template<PoolingObject> smokeFx;
   /// Ready to blink.
   bool canExcute = false;
-
- protected:
-  void StopListening() override;
 };
 
 }  // namespace orvell

@@ -20,17 +20,6 @@ void KagenBunshinSkill::Describe(Fields& fields) {
   fields("fxSkill", fxSkill);
 }
 
-void KagenBunshinSkill::OnInit() {
-  Owner->OnEnemyDie.Add(*this, [this](Enemy& /*owner*/) { OnOwnerDie(); });
-}
-
-void KagenBunshinSkill::StopListening() { Owner->OnEnemyDie.Remove(*this); }
-
-void KagenBunshinSkill::OnOwnerDie() {
-  StopListening();
-  ExcuteSkill();
-}
-
 void KagenBunshinSkill::ExcuteSkill() {
   const Vec2 centre = Position();
   for (int i = 0; i < kCopies; ++i) {

@@ -9,17 +9,13 @@ class KagenBunshinSkill : public EnemyAttackSkill {
  public:
   void Describe(Fields& fields) override;
 
-  void OnInit() override;
-  void OnOwnerDie();
+  void OnInit() override { ActOnOwnerDeath(); }
   void ExcuteSkill() override;
 
   /// The kind of the copies.
   Template<Enemy> shadowPrefabs;
   /// Played where each copy appears.
   Template<PoolingObject> fxSkill;
-
- protected:
-  void StopListening() override;
 };
 
 }  // namespace orvell

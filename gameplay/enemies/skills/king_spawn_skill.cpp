@@ -26,8 +26,6 @@ void KingSpawnSkill::OnInit() {
   Owner->OnTakeDamage.Add(*this, [this](bool shocked, bool showHit) { OnOnwerTakeDamage(shocked, showHit); });
 }
 
-void KingSpawnSkill::StopListening() { Owner->OnTakeDamage.Remove(*this); }
-
 void KingSpawnSkill::OnOnwerTakeDamage(bool /*shocked*/, bool /*showHit*/) {
   if (!excuted && percentHpToSpawn > Owner->CurrentHp() / Owner->MaxHP()) ExcuteSkill();
 }

@@ -23,9 +23,6 @@ class KingSpawnSkill : public EnemyAttackSkill {
   float percentHpToSpawn = 0.3F;
   /// The ring of this spawn has come.
   bool excuted = false;
-
- protected:
-  void StopListening() override;
 };
 
 }  // namespace orvell

@@ -75,6 +75,7 @@ void SpidermanSkill::LetGo() {
 }
 
 void SpidermanSkill::StopListening() {
+  EnemyAttackSkill::StopListening();
   // An owner that falls or is put away on the thread takes its swing with it.
   if (SpidermanRope* out = rope) out->Despawn();
   rope = nullptr;
