@@ -11,7 +11,7 @@ class EnemyDeathSkillsTest : public EnemySkillsFixture {
   void SetUp() override { StartRun(); }
 };
 
-TEST_F(EnemyDeathSkillsTest, ADeadJellyLeavesThreeCopiesAroundItAtItsFactorsAndColours) {
+TEST_F(EnemyDeathSkillsTest, EachDeathOfAJellyLeavesThreeCopiesAroundItAtItsFactorsAndColours) {
   Enemy& splotch = SpawnEnemy("Splotch", {2, 1}, true);
   splotch.enemySpriteController->spr->color = Color(1, 0.5F, 0.5F, 1);
   const Vec2 fell = splotch.Position();
@@ -25,6 +25,12 @@ TEST_F(EnemyDeathSkillsTest, ADeadJellyLeavesThreeCopiesAroundItAtItsFactorsAndC
     EXPECT_EQ(copy->enemySpriteController->spr->color, Color(1, 0.5F, 0.5F, 1));
   }
   EXPECT_EQ(Out("splotch_split").size(), 3U);
+
+  // Once a death: the same jelly spawned again bursts again, into three more.
+  Enemy& again = SpawnEnemy("Splotch", {-2, 1});
+  ASSERT_EQ(&again, &splotch);
+  again.Die();
+  EXPECT_EQ(Live("Splotchling").size(), 6U);
 }
 
 TEST_F(EnemyDeathSkillsTest, TheCalledInGiantDropsFromAScreenAboveLandsAndThenWalksAndABossCallsABoss) {
