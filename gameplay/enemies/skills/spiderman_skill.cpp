@@ -25,6 +25,7 @@ constexpr float kJumpTime = 1;
 constexpr float kHangingStraight = -90;
 /// Degrees the enemy spins through in its jump.
 constexpr float kJumpSpin = 1080;
+
 Vec2 VehiclePosition() { return Player::Instance ? Player::Instance->Position() : Vec2(0); }
 
 }  // namespace
