@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/fields.h"
-#include "gameplay/enemies/enemy_attack_skill.h"
+#include "gameplay/enemies/skills/enemy_attack_skill.h"
 #include "tests/gameplay/run_fixture.h"
 
 namespace orvell {
