@@ -460,12 +460,19 @@ void UISelectVehicle::OnClickFuse() {
 }
 
 Routine UISelectVehicle::IEFuse() {
-  const Item made = EquipmentController::Instance->GetEquipmentMerge(slot1->CachedEquipment(), slot2->CachedEquipment());
-  if (made == nullptr) co_return;
   fusing = true;
   blockPanel->SetActive(true);
   waitUpdate = true;
   IsActiveBackButton = false;
+  // Made and saved before any of the show, which only tells of it.
+  const Item made = EquipmentController::Instance->GetEquipmentMerge(slot1->CachedEquipment(), slot2->CachedEquipment());
+  if (made == nullptr) {
+    waitUpdate = false;
+    blockPanel->SetActive(false);
+    IsActiveBackButton = backCloses;
+    fusing = false;
+    co_return;
+  }
   skelGraphic->SetAnimation(0, "Merge3", false);
   Tweens::Fade(*slot1->canvasGroup, 0, static_cast<float>(kFuseFadeSeconds));
   Tweens::Fade(*slot2->canvasGroup, 0, static_cast<float>(kFuseFadeSeconds));
