@@ -6,7 +6,6 @@
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/helper.h"
 #include "screens/garage/ui_equipment_item.h"
 
 namespace orvell {
@@ -57,10 +56,8 @@ void EquipmentGrid::OnLateFrame() {
 
 void EquipmentGrid::Bind() {
   const int wanted = std::min(slots, RowsInView() * columns);
-  while (CellCount() < wanted) {
-    auto* cell = Helper::SpawnUI<UIEquipmentItem>(cellPrefab, &content->Object());
-    cells.emplace_back(cell);
-  }
+  // The grid's own, not the pool's: the pools are cleared at the end of every run.
+  while (CellCount() < wanted) cells.emplace_back(&Instantiate(cellPrefab, &content->Object()));
   boundRow = FirstRowInView();
   const float width = content->Size().x;
   const float pitchX = cellSize.x + spacing.x;

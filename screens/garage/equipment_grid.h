@@ -9,7 +9,6 @@
 namespace orvell {
 
 class Equipment;
-class PoolingObject;
 class UIEquipmentItem;
 namespace ui {
 class RectTransform;
@@ -39,7 +38,7 @@ class EquipmentGrid : public Component {
 
   /// The viewport's scrolling content, where the cells go.
   Handle<ui::RectTransform> content;
-  Template<PoolingObject> cellPrefab;
+  Template<UIEquipmentItem> cellPrefab;
   int columns = 5;
   Vec2 cellSize{84};
   Vec2 spacing{10};

@@ -165,6 +165,7 @@ void UISelectVehicle::InitUI() {
   SetShown(infoPanel, false);
   UpdateEquipment();
   Events::Listen(Constant::ON_EQUIP_CHANGE, *this, [this] { UpdateEquipment(); });
+  Events::Listen(Constant::ON_COINS_CHANGE, *this, [this] { RefreshPrices(); });
 }
 
 void UISelectVehicle::Hide() {
@@ -180,6 +181,7 @@ void UISelectVehicle::Hide() {
     if (button != nullptr) button->onClick.Remove(*this);
   }
   Events::StopListening(Constant::ON_EQUIP_CHANGE, *this);
+  Events::StopListening(Constant::ON_COINS_CHANGE, *this);
   UIBase::Hide();
 }
 
@@ -221,20 +223,12 @@ void UISelectVehicle::OnUpdateUI() {
   CarController& garage = controller();
   gunImage->sprite = SkillController::GetActiveSprite(shown.LinkedSkill);
   textName->SetText(Upper(shown.nameCar.Text()));
-  textCoins->SetText(std::to_string(Player::Instance->currentCoin()));
   SetShown(adsButton, false);
   textLevel->SetText(Translated("fmt_vehicle_level", garage.SelectedLevel()));
   showcase->Show(shown.VehicleType);
   UnlockState();
 
-  SetShown(UpgradeButton, false);
-  SetShown(UpgradeButtonAds, false);
-  if (garage.IsUnlocked()) {
-    const bool coins = garage.CanUpgradeByCoin();
-    SetShown(UpgradeButton, coins);
-    SetShown(UpgradeButtonAds, !coins);
-    textUpgradeCost->SetText(std::to_string(garage.GetUpgradeCost()));
-  }
+  RefreshPrices();
 
   hpTween.Complete();
   dmgTween.Complete();
@@ -276,6 +270,18 @@ void UISelectVehicle::OnUpdateUI() {
   SetShown(MergeUI, isMergeUI);
   if (IsShown(infoPanel)) infoPanel->Refresh(shown);
   firstOpen = false;
+}
+
+void UISelectVehicle::RefreshPrices() {
+  const CarController& garage = controller();
+  textCoins->SetText(std::to_string(Player::Instance->currentCoin()));
+  SetShown(UpgradeButton, false);
+  SetShown(UpgradeButtonAds, false);
+  if (!garage.IsUnlocked()) return;
+  const bool coins = garage.CanUpgradeByCoin();
+  SetShown(UpgradeButton, coins);
+  SetShown(UpgradeButtonAds, !coins);
+  textUpgradeCost->SetText(std::to_string(garage.GetUpgradeCost()));
 }
 
 bool UISelectVehicle::CountTo(const Handle<ui::Text>& label, const Handle<ui::Text>& hint, int& shown, int to,

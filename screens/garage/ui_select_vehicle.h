@@ -155,6 +155,8 @@ class UISelectVehicle : public UIBase {
                Tween& tween);
   void UnlockState();
   void SpawnUpgradeEffect();
+  /// The coins, and which upgrade button the shown vehicle offers.
+  void RefreshPrices();
   Routine IEFuse();
   /// The garage's rewarded adverts: the reward goes to the vehicle that it was watched for, when it comes.
   void RewardedForShown(std::string_view placement, Callback<void(EVehicleType)> reward);
