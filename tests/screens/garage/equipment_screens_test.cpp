@@ -250,7 +250,8 @@ TEST_F(EquipmentScreensTest, EveryItemSaysWhatItDoesWithItsValueWrittenAsAPerson
   for (const Case& one : {Case{"Attack_Engine_Rare", "Attack rises by 10%."},
                           Case{"Steath_Chip_Ancient", "Dodge 15% of hits."},
                           Case{"Recoverty_Engine_Common", "Regain 0.2% of maximum hit points every second."},
-                          Case{"Insurance_Shield_Common", "A heavy blow raises a shield for 3 seconds, once every 30 seconds."}}) {
+                          Case{"Berserk_Engine_Common", "Attack rises by 0.2% for every 1% of hit points lost."},
+                          Case{"Energy_Absorption_Engine_Immortal", "Hit points regained for every kill: 6."}}) {
     EXPECT_EQ(PopupEquipmentInfo::Description(Inventory().dataBaseEquipment->dataEquipment.at(one.baseId)), one.says);
   }
   for (const auto& [baseId, base] : Inventory().dataBaseEquipment->dataEquipment) {
