@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/content/fields.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/garage/ui_equipment_item.h"
 
@@ -82,9 +81,7 @@ void EquipmentGrid::Bind() {
 
 UIEquipmentItem* EquipmentGrid::CellOf(const Item& item) const {
   for (const Handle<UIEquipmentItem>& cell : cells) {
-    if (cell && cell->Object().IsActiveInScene() && cell->cachedEquip == item && cell->bg->Object().IsActive()) {
-      return cell;
-    }
+    if (cell && cell->Object().IsActiveInScene() && cell->ShowsItem() && cell->cachedEquip == item) return cell;
   }
   return nullptr;
 }

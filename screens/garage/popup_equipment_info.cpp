@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
@@ -17,6 +16,7 @@
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sprite_manager.h"
+#include "screens/garage/garage_texts.h"
 
 namespace orvell {
 namespace {
@@ -27,11 +27,6 @@ const Registered<PopupEquipmentInfo> kPopupEquipmentInfo;
 constexpr int kMostSteps = 100;
 /// The scale that the panel zooms from.
 constexpr float kZoomFrom = 0.1F;
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void SetShown(const Handle<ui::Button>& button, bool shown) { button->Object().SetActive(shown); }
 
@@ -74,6 +69,7 @@ void PopupEquipmentInfo::OnCreate() {
 
 void PopupEquipmentInfo::OnDisable() {
   UIBase::OnDisable();
+  if (!currentRect || !saveArea) return;
   SceneObject& panel = currentRect->Object();
   Tweens::Kill(panel);
   panel.SetParent(&saveArea->Object());
@@ -92,9 +88,9 @@ void PopupEquipmentInfo::ShowUI(ui::RectTransform& startRect, const Item& equipm
   panel.SetParent(&saveArea->Object());
   currentRect->Sync();
   const Vec2 from = currentRect->AnchoredPosition();
-  Tweens::Between(*currentRect, from, Vec2(0), timeShow,
-                  [rect = currentRect](Vec2 at) { rect->SetAnchoredPosition(at); })
-      .InRealTime();
+  Tweens::Between(*currentRect, from, Vec2(0), timeShow, [rect = currentRect](Vec2 at) {
+    rect->SetAnchoredPosition(at);
+  }).InRealTime();
   Tweens::Scale(panel, 1, timeShow).InRealTime();
   UpdateUI(equipment, activeUseButton);
   Show();
@@ -103,8 +99,8 @@ void PopupEquipmentInfo::ShowUI(ui::RectTransform& startRect, const Item& equipm
 void PopupEquipmentInfo::UpdateUI(const Item& equipment, bool activeUseButton) {
   cachedEquip = equipment;
   const BaseEquipment& base = equipment->EquipmentBase;
-  txtTile->SetText(Upper(base.EquipmentName.Text()));
-  txtRarity->SetText(Upper(std::string(EnumName(base.Rarity))));
+  txtTile->SetText(UpperCase(base.EquipmentName.Text()));
+  txtRarity->SetText(UpperCase(std::string(EnumName(base.Rarity))));
   txtRarity->color = SpriteManager::Instance->GetEquipmentColor(base.Rarity);
   txtInfo->SetText(Description(base));
   iconBg->sprite = SpriteManager::Instance->GetEquipmentBG(base.Rarity);
@@ -132,7 +128,9 @@ void PopupEquipmentInfo::Page(int step) {
   const EquipmentController& inventory = *EquipmentController::Instance;
   const auto count = static_cast<int>(inventory.lstOwned.size());
   if (count == 0) return;
-  const auto equipped = [&inventory](const Item& item) { return std::ranges::find(inventory.lstEquiped, item) != inventory.lstEquiped.end(); };
+  const auto equipped = [&inventory](const Item& item) {
+    return std::ranges::find(inventory.lstEquiped, item) != inventory.lstEquiped.end();
+  };
   const auto next = [&] { currentIndex = ((currentIndex + step) % count + count) % count; };
   next();
   int steps = 0;

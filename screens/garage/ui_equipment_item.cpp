@@ -45,6 +45,7 @@ UISelectVehicle* UIEquipmentItem::ui() {
 void UIEquipmentItem::Init(const Item& equipment, bool inventory, bool merge) {
   isInventory = inventory;
   mergeUI = merge;
+  showing = equipment != nullptr;
   if (equipment != nullptr) {
     cachedEquip = equipment;
     const SpriteManager& sprites = *SpriteManager::Instance;

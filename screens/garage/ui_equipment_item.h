@@ -27,6 +27,8 @@ class UIEquipmentItem : public PoolingObject {
   /// in the garage, whose details offer to equip the item.
   void Init(const Item& equipment, bool inventory, bool merge);
   void OnClicked();
+  /// Shows an item now, rather than an empty place.
+  bool ShowsItem() const { return showing; }
   /// The garage, when the game has one.
   static UISelectVehicle* ui();
 
@@ -40,6 +42,9 @@ class UIEquipmentItem : public PoolingObject {
   Item cachedEquip;
   bool isInventory = false;
   bool mergeUI = false;
+
+ private:
+  bool showing = false;
 };
 
 }  // namespace orvell

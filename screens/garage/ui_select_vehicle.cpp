@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "foundation/sprite_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "screens/garage/equipment_grid.h"
+#include "screens/garage/garage_texts.h"
 #include "screens/garage/item_ui_merge.h"
 #include "screens/garage/vehicle_info_panel.h"
 #include "screens/garage/vehicle_showcase.h"
@@ -44,11 +44,6 @@ const Registered<UISelectVehicle> kUISelectVehicle;
 constexpr int kRowCells = 5;
 constexpr int kLeastCells = 10;
 
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 std::string Translated(std::string_view key, auto... values) {
   return fmt::format(fmt::runtime(Helper::GetTranslation(key)), values...);
 }
@@ -60,6 +55,26 @@ void SetShown(SceneObject* object, bool shown) {
 void SetShown(const Component* part, bool shown) {
   if (part != nullptr) part->Object().SetActive(shown);
 }
+
+/// The screen's buttons and what each does, wired from its show to its hide.
+struct Wiring {
+  Handle<ui::Button> UISelectVehicle::*button;
+  void (UISelectVehicle::*action)();
+};
+constexpr Wiring kButtons[] = {{&UISelectVehicle::previousCar, &UISelectVehicle::PreviousCar},
+                               {&UISelectVehicle::nextCar, &UISelectVehicle::NextCar},
+                               {&UISelectVehicle::SelectButton, &UISelectVehicle::SelectCar},
+                               {&UISelectVehicle::BuyButton, &UISelectVehicle::UnlockCar},
+                               {&UISelectVehicle::UnlockButton, &UISelectVehicle::UnlockCar},
+                               {&UISelectVehicle::UpgradeButton, &UISelectVehicle::UpgradeCar},
+                               {&UISelectVehicle::UpgradeButtonAds, &UISelectVehicle::UpgradeAds},
+                               {&UISelectVehicle::adsButton, &UISelectVehicle::AdsCar},
+                               {&UISelectVehicle::btnEquiped, &UISelectVehicle::OnClickEquipped},
+                               {&UISelectVehicle::mergeButton, &UISelectVehicle::OnClickMerge},
+                               {&UISelectVehicle::fuseButton, &UISelectVehicle::OnClickFuse},
+                               {&UISelectVehicle::infoButton, &UISelectVehicle::OnClickInfo},
+                               {&UISelectVehicle::infoCloseButton, &UISelectVehicle::ClickInfoClose},
+                               {&UISelectVehicle::hackEquipmentButton, &UISelectVehicle::HackEquipment}};
 
 bool IsShown(const Component* part) { return part != nullptr && part->Object().IsActiveInScene(); }
 
@@ -130,23 +145,10 @@ const VehicleConfig& UISelectVehicle::config() const { return controller().Selec
 bool UISelectVehicle::currentUpgrade() const { return controller().currentUpgrade; }
 bool UISelectVehicle::IsLocked() const { return currentUpgrade() || needUpgrade; }
 
-void UISelectVehicle::WireWhileOpen(ui::Button* button, Action action) { Wire(button, std::move(action)); }
-
 void UISelectVehicle::InitUI() {
-  WireWhileOpen(previousCar, [this] { PreviousCar(); });
-  WireWhileOpen(nextCar, [this] { NextCar(); });
-  WireWhileOpen(SelectButton, [this] { SelectCar(); });
-  WireWhileOpen(BuyButton, [this] { UnlockCar(); });
-  WireWhileOpen(UnlockButton, [this] { UnlockCar(); });
-  WireWhileOpen(UpgradeButton, [this] { UpgradeCar(); });
-  WireWhileOpen(UpgradeButtonAds, [this] { UpgradeAds(); });
-  WireWhileOpen(adsButton, [this] { AdsCar(); });
-  WireWhileOpen(btnEquiped, [this] { OnClickEquipped(); });
-  WireWhileOpen(mergeButton, [this] { OnClickMerge(); });
-  WireWhileOpen(fuseButton, [this] { OnClickFuse(); });
-  WireWhileOpen(infoButton, [this] { OnClickInfo(); });
-  WireWhileOpen(infoCloseButton, [this] { ClickInfoClose(); });
-  WireWhileOpen(hackEquipmentButton, [this] { HackEquipment(); });
+  for (const auto& [button, action] : kButtons) {
+    Wire(this->*button, [this, action] { (this->*action)(); });
+  }
 
   controller().currentUpgrade = false;
   needUpgrade = false;
@@ -174,11 +176,8 @@ void UISelectVehicle::Hide() {
     return;
   }
   if (!IsOpen()) return;
-  for (ui::Button* button : {previousCar.Get(), nextCar.Get(), SelectButton.Get(), BuyButton.Get(),
-                             UnlockButton.Get(), UpgradeButton.Get(), UpgradeButtonAds.Get(), adsButton.Get(),
-                             btnEquiped.Get(), mergeButton.Get(), fuseButton.Get(), infoButton.Get(),
-                             infoCloseButton.Get(), hackEquipmentButton.Get()}) {
-    if (button != nullptr) button->onClick.Remove(*this);
+  for (const auto& [button, action] : kButtons) {
+    if (ui::Button* wired = this->*button) wired->onClick.Remove(*this);
   }
   Events::StopListening(Constant::ON_EQUIP_CHANGE, *this);
   Events::StopListening(Constant::ON_COINS_CHANGE, *this);
@@ -222,7 +221,7 @@ void UISelectVehicle::OnUpdateUI() {
   const VehicleConfig& shown = config();
   CarController& garage = controller();
   gunImage->sprite = SkillController::GetActiveSprite(shown.LinkedSkill);
-  textName->SetText(Upper(shown.nameCar.Text()));
+  textName->SetText(UpperCase(shown.nameCar.Text()));
   SetShown(adsButton, false);
   textLevel->SetText(Translated("fmt_vehicle_level", garage.SelectedLevel()));
   showcase->Show(shown.VehicleType);
@@ -308,7 +307,8 @@ void UISelectVehicle::SpawnUpgradeEffect() {
   if (!fxUpgrade) return;
   PoolingObject* burst = Helper::SpawnEffect(fxUpgrade, carVisualizeParent->Position(), nullptr, 1);
   // Back to its pool once its last spark has died.
-  if (auto* sparks = burst->Object().Get<ParticleSystem>()) sparks->onStopped.Add(*burst, [burst] { burst->Despawn(); });
+  if (auto* sparks = burst->Object().Get<ParticleSystem>())
+    sparks->onStopped.Add(*burst, [burst] { burst->Despawn(); });
 }
 
 void UISelectVehicle::UnlockState() {
@@ -471,7 +471,8 @@ Routine UISelectVehicle::IEFuse() {
   waitUpdate = true;
   IsActiveBackButton = false;
   // Made and saved before any of the show, which only tells of it.
-  const Item made = EquipmentController::Instance->GetEquipmentMerge(slot1->CachedEquipment(), slot2->CachedEquipment());
+  const Item made =
+      EquipmentController::Instance->GetEquipmentMerge(slot1->CachedEquipment(), slot2->CachedEquipment());
   if (made == nullptr) {
     waitUpdate = false;
     blockPanel->SetActive(false);
@@ -517,7 +518,8 @@ void UISelectVehicle::ClickInfoClose() { SetShown(infoPanel, false); }
 void UISelectVehicle::HackEquipment() {
   EquipmentController& inventory = *EquipmentController::Instance;
   Helper::WeightedRandomBag<ERarity> bag;
-  for (const auto& [rarity, weight] : inventory.dataBaseEquipment->GetDropRate(Player::Instance->playerData.maxMapUnlock)) {
+  for (const auto& [rarity, weight] :
+       inventory.dataBaseEquipment->GetDropRate(Player::Instance->playerData.maxMapUnlock)) {
     bag.AddEntry(rarity, weight);
   }
   inventory.GetNewEquipByRarity(bag.GetRandom());

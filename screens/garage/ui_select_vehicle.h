@@ -148,8 +148,6 @@ class UISelectVehicle : public UIBase {
   bool isMergeUI = false;
 
  private:
-  /// Wires a button for as long as the screen is open.
-  void WireWhileOpen(ui::Button* button, Action action);
   /// Counts the label from the shown value to `to`, with its hint; false when the shown value is `to` already.
   bool CountTo(const Handle<ui::Text>& label, const Handle<ui::Text>& hint, int& shown, int to, float amount,
                Tween& tween);

@@ -45,7 +45,8 @@ void VehicleInfoPanel::Refresh(const VehicleConfig& vehicle) {
   const EquipmentController& inventory = *EquipmentController::Instance;
   float speedPercent = 0;
   for (const auto& item : inventory.lstEquiped) {
-    if (item->EquipmentBase.BaseEquipType == EBaseEquipment::High_Tech_Tire) speedPercent += item->EquipmentBase.valueEffect;
+    if (item->EquipmentBase.BaseEquipType == EBaseEquipment::High_Tech_Tire)
+      speedPercent += item->EquipmentBase.valueEffect;
   }
   textSpeed->SetText(fmt::format("{:.1f}", vehicle.BaseMoveSpeed * (1 + speedPercent / 100)));
   if (inventory.lstEquiped.empty()) {

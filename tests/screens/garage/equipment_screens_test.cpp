@@ -18,7 +18,9 @@ class EquipmentScreensTest : public GarageFixture {
  protected:
   /// The saved ids of the owned items.
   static std::vector<std::string> SavedOwned() {
-    return DataEquipment::FromJson(Application::Encrypted().GetString(Constant::EQUIPMENT_DATA)).value().lstEquipmentOwned;
+    return DataEquipment::FromJson(Application::Encrypted().GetString(Constant::EQUIPMENT_DATA))
+        .value()
+        .lstEquipmentOwned;
   }
   static bool Ticked(const Item& item) { return Grid().CellOf(item)->checkObj->IsActive(); }
   static bool Covered(const Item& item) { return Grid().CellOf(item)->blackCover->IsActive(); }
@@ -107,7 +109,8 @@ TEST_F(EquipmentScreensTest, AnItemIsEquippedFromItsDetailsAndTakenOffByTheEquip
 TEST_F(EquipmentScreensTest, TheDetailsPageThroughTheItemsThatAreNotEquippedAndWrapAtBothEnds) {
   OpenGarage();
   // Shown highest rarity first: the legendary, the equipped mythical, the rare, the common.
-  const std::vector<Item> items = Own({"Core_Chip_Common", "Core_Chip_Rare", "Core_Chip_Mythical", "Core_Chip_Legendary"});
+  const std::vector<Item> items =
+      Own({"Core_Chip_Common", "Core_Chip_Rare", "Core_Chip_Mythical", "Core_Chip_Legendary"});
   Inventory().Equip(items[2]);
   TapItem(items[1]);
   Run(0.3);
@@ -136,9 +139,8 @@ TEST_F(EquipmentScreensTest, TheDetailsPageThroughTheItemsThatAreNotEquippedAndW
 
 TEST_F(EquipmentScreensTest, FusingTakesTwoItemsOfOneRarityAndMakesOneOfTheNextBeforeItsShowBegins) {
   OpenGarage();
-  const std::vector<Item> items =
-      Own({"Core_Chip_Common", "Core_Chip_Common", "Watcher_Chip_Common", "Core_Chip_Rare", "Steath_Chip_Ancient",
-           "Attack_Engine_Common"});
+  const std::vector<Item> items = Own({"Core_Chip_Common", "Core_Chip_Common", "Watcher_Chip_Common", "Core_Chip_Rare",
+                                       "Steath_Chip_Ancient", "Attack_Engine_Common"});
   const Item& first = items[0];
   const Item& second = items[1];
   Inventory().Equip(items[5]);
@@ -241,17 +243,29 @@ TEST_F(EquipmentScreensTest, FiveHundredItemsScrollEquipPageAndFuseWithCellsForT
   EXPECT_LE(Grid().CellCount(), 25);
 }
 
+TEST_F(EquipmentScreensTest, TheDevelopersItemButtonShowsOnlyInDeveloperModeAndAddsAnItemPerTap) {
+  OpenGarage();
+  EXPECT_FALSE(Tappable(Garage().hackEquipmentButton));
+  Screens().tester = true;
+  Reopen();
+  for (int tap = 1; tap <= 3; ++tap) {
+    Tap(Garage().hackEquipmentButton);
+    EXPECT_EQ(SavedOwned().size(), static_cast<std::size_t>(tap));
+    EXPECT_NE(Grid().CellOf(Inventory().lstOwned.back()), nullptr);
+  }
+}
+
 TEST_F(EquipmentScreensTest, EveryItemSaysWhatItDoesWithItsValueWrittenAsAPersonWould) {
   OpenGarage();
   struct Case {
     std::string baseId;
     std::string says;
   };
-  for (const Case& one : {Case{"Attack_Engine_Rare", "Attack rises by 10%."},
-                          Case{"Steath_Chip_Ancient", "Dodge 15% of hits."},
-                          Case{"Recoverty_Engine_Common", "Regain 0.2% of maximum hit points every second."},
-                          Case{"Berserk_Engine_Common", "Attack rises by 0.2% for every 1% of hit points lost."},
-                          Case{"Energy_Absorption_Engine_Immortal", "Hit points regained for every kill: 6."}}) {
+  for (const Case& one :
+       {Case{"Attack_Engine_Rare", "Attack rises by 10%."}, Case{"Steath_Chip_Ancient", "Dodge 15% of hits."},
+        Case{"Recoverty_Engine_Common", "Regain 0.2% of maximum hit points every second."},
+        Case{"Berserk_Engine_Common", "Attack rises by 0.2% for every 1% of hit points lost."},
+        Case{"Energy_Absorption_Engine_Immortal", "Hit points regained for every kill: 6."}}) {
     EXPECT_EQ(PopupEquipmentInfo::Description(Inventory().dataBaseEquipment->dataEquipment.at(one.baseId)), one.says);
   }
   for (const auto& [baseId, base] : Inventory().dataBaseEquipment->dataEquipment) {

@@ -39,6 +39,14 @@ class GarageFixture : public HomeFixture {
     ASSERT_TRUE(Garage().IsOpen());
   }
 
+  /// Closes the garage by its cross and opens it again by the home screen's button, as after a run.
+  void Reopen() {
+    Tap(Garage().CloseButton);
+    Run(0.3);
+    Tap(Home().SelectCarButton);
+    Run(0.3);
+  }
+
   /// New items of those base ids, owned from now on, as a drop would bring them.
   static std::vector<Item> Own(const std::vector<std::string>& baseIds) {
     std::vector<Item> made;

@@ -17,16 +17,8 @@ namespace {
 
 using UISelectVehicleTest = GarageFixture;
 
-
 class VehicleTest : public GarageFixture {
  protected:
-  void Reopen() {
-    Tap(Garage().CloseButton);
-    Run(0.3);
-    Tap(Home().SelectCarButton);
-    Run(0.3);
-  }
-
   /// Upgrades the vehicle shown with coins, by its button, and waits out the count.
   void UpgradeWithCoins() {
     ThePlayer().AddCoin(Roster().GetUpgradeCost());
@@ -64,8 +56,10 @@ TEST_F(VehicleTest, AVehicleUnlockedInEachOfTheFiveWaysIsUpgradedSelectedAndDriv
   };
   const Way ways[] = {
       {EVehicleType::Flame_Gun_Vehicle, "", "", [](DataPlayer& p) { p.currentCoin = 3000; }},
-      {EVehicleType::Rocket_Gun_Vehicle, "Destroy 2000 enemies", "1999/2000", [](DataPlayer& p) { p.totalEnemyKill = 2000; }},
-      {EVehicleType::Short_Gun_Vehicle, "Spend 10000 coins", "9999/10000", [](DataPlayer& p) { p.totalCoinSpend = 10000; }},
+      {EVehicleType::Rocket_Gun_Vehicle, "Destroy 2000 enemies", "1999/2000",
+       [](DataPlayer& p) { p.totalEnemyKill = 2000; }},
+      {EVehicleType::Short_Gun_Vehicle, "Spend 10000 coins", "9999/10000",
+       [](DataPlayer& p) { p.totalCoinSpend = 10000; }},
       {EVehicleType::Blade_Saw_Gun_Vehicle, "Reach zone 3", "2/3", [](DataPlayer& p) { p.maxMapUnlock = 3; }},
   };
   OpenGarage();
