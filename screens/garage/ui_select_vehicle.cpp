@@ -9,6 +9,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
+#include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/scene/events.h"
 #include "engine/ui/button.h"
@@ -114,6 +115,7 @@ void UISelectVehicle::Describe(Fields& fields) {
   fields("UpgradeButtonAds", UpgradeButtonAds);
   fields("btnEquiped", btnEquiped);
   fields("mergeButton", mergeButton);
+  fields("mergeButtonLabel", mergeButtonLabel);
   fields("fuseButton", fuseButton);
   fields("infoButton", infoButton);
   fields("infoCloseButton", infoCloseButton);
@@ -139,6 +141,14 @@ void UISelectVehicle::Describe(Fields& fields) {
 }
 
 void UISelectVehicle::OnCreate() { backCloses = IsActiveBackButton; }
+
+void UISelectVehicle::Check(Checks& checks) const {
+  for (const std::string_view term :
+       {"fmt_vehicle_level", "lb_fuse_mode", "lb_fuse_done", "lb_no_equipment", "desc_condition_count_kill",
+        "desc_condition_count_coin", "desc_condition_count_level"}) {
+    checks.NeedsText(term);
+  }
+}
 
 CarController& UISelectVehicle::controller() const { return *CarController::Instance; }
 const VehicleConfig& UISelectVehicle::config() const { return controller().SelectedConfig(); }
@@ -267,6 +277,7 @@ void UISelectVehicle::OnUpdateUI() {
   }
 
   SetShown(MergeUI, isMergeUI);
+  mergeButtonLabel->SetTerm(isMergeUI ? "lb_fuse_done" : "lb_fuse_mode");
   if (IsShown(infoPanel)) infoPanel->Refresh(shown);
   firstOpen = false;
 }

@@ -45,6 +45,8 @@ class UISelectVehicle : public UIBase {
   static constexpr double kFuseShowSeconds = 1;
 
   void Describe(Fields& fields) override;
+  /// The texts that it asks for by name are there.
+  void Check(Checks& checks) const override;
   void OnCreate() override;
   void InitUI() override;
   /// With the information panel open, closes only that.
@@ -107,6 +109,8 @@ class UISelectVehicle : public UIBase {
   Handle<ui::Button> UpgradeButtonAds;
   Handle<ui::Button> btnEquiped;
   Handle<ui::Button> mergeButton;
+  /// Says what the fuse-mode button does: open the fuse machine, or leave it.
+  Handle<ui::Text> mergeButtonLabel;
   Handle<ui::Button> fuseButton;
   Handle<ui::Button> infoButton;
   Handle<ui::Button> infoCloseButton;

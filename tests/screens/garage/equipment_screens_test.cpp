@@ -147,6 +147,7 @@ TEST_F(EquipmentScreensTest, FusingTakesTwoItemsOfOneRarityAndMakesOneOfTheNextB
   UISelectVehicle& garage = Garage();
   Tap(garage.mergeButton);
   ASSERT_TRUE(Shown(*garage.MergeUI));
+  EXPECT_EQ(TextOf(*garage.mergeButtonLabel), "DONE") << "the same button leaves fuse mode";
   EXPECT_TRUE(Covered(items[4])) << "nothing fuses above the highest rarity";
   EXPECT_FALSE(Covered(items[3]));
   EXPECT_EQ(Grid().CellOf(items[5]), nullptr) << "the equipped item cannot be fused";
