@@ -76,7 +76,6 @@ class UISelectVehicle : public UIBase {
   ERarity CachedRarity() const { return cachedRarity; }
   /// Browsing and upgrading wait for the count of an upgrade or of a change of equipment.
   bool IsLocked() const;
-  bool IsFusing() const { return fusing; }
   CarController& controller() const;
   const VehicleConfig& config() const;
   bool currentUpgrade() const;

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "engine/content/fields.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/text.h"
