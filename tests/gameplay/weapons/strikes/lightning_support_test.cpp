@@ -88,7 +88,7 @@ TEST_F(LightningSupportTest, ABoltReturnedEarlyGivesItsWarningBackAndAWornValueS
   EXPECT_TRUE(target.hits.empty()) << "nothing that it started strikes after its return";
 
   Start();
-  Wear("Bouncing_Thunder_Common", 2.9F);
+  Wear("Sky_Rocket_Upgrade_Common", 2.9F);
   auto& weapon = Take<LightningSupportActiveSkill>(EActiveSkill::Lightning_Support);
   for (const LightningSupportBullet* shot : Bolts()) EXPECT_EQ(shot->exploseNumb, 2) << "truncated";
   EXPECT_EQ(Bolts().size(), static_cast<std::size_t>(weapon.BaseBulletNumb()));
