@@ -1,6 +1,7 @@
 #include "screens/shop/lucky_wheel_ui_item.h"
 
 #include "engine/content/fields.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/player.h"
@@ -13,7 +14,10 @@ const Registered<LuckyWheelUIItem> kLuckyWheelUIItem;
 
 }  // namespace
 
-void LuckyWheelUIItem::Describe(Fields& fields) { fields("textCoin", textCoin); }
+void LuckyWheelUIItem::Describe(Fields& fields) {
+  fields("textCoin", textCoin);
+  fields("wedge", wedge);
+}
 
 void LuckyWheelUIItem::ReceiveReward() {
   Player::Instance->AddCoin(rewardValue);

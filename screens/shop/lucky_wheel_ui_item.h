@@ -5,8 +5,9 @@
 namespace orvell {
 
 namespace ui {
+class Image;
 class Text;
-}
+}  // namespace ui
 
 /// A segment of the lucky wheel and the coins that it gives.
 class LuckyWheelUIItem : public Component {
@@ -18,6 +19,8 @@ class LuckyWheelUIItem : public Component {
   void UpdateText(int coin);
 
   Handle<ui::Text> textCoin;
+  /// The segment's slice of the wheel.
+  Handle<ui::Image> wedge;
   int rewardValue = 0;
   /// Degrees that the wheel turns to bring this segment under the pointer.
   float wheelAngle = 0;

@@ -8,6 +8,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/events.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/constant.h"
@@ -47,6 +48,7 @@ void PopupLuckyWheel::Describe(Fields& fields) {
   fields("btnFree", btnFree);
   fields("wheel", wheel);
   fields("itemPrefabs", itemPrefabs);
+  fields("segmentArt", segmentArt).NotEmpty();
   fields("angleStep", angleStep).Positive();
   fields("startAngle", startAngle);
   fields("startDistance", startDistance).NotNegative();
@@ -66,6 +68,7 @@ void PopupLuckyWheel::Generate() {
         Helper::GetPositionFromAngle(Vec2(0), placed, startDistance));
     item.Object().SetLocalRotation(placed - kPointerAngle);
     item.wheelAngle = startAngle + angleStep * static_cast<float>(i);
+    item.wedge->sprite = segmentArt[i % segmentArt.size()];
     item.UpdateText(reward[i].value);
     items.emplace_back(&item);
   }

@@ -10,6 +10,7 @@ namespace orvell {
 
 class AudioClip;
 class LuckyWheelUIItem;
+struct Sprite;
 namespace ui {
 class Text;
 }
@@ -56,6 +57,8 @@ class PopupLuckyWheel : public UIBase {
   Handle<ui::Button> btnFree;
   Handle<SceneObject> wheel;
   Template<LuckyWheelUIItem> itemPrefabs;
+  /// The segments' wedges, in turn around the wheel.
+  std::vector<const Sprite*> segmentArt;
   /// Degrees between segments, the first one's offset, and their distance from the centre in canvas units.
   float angleStep = 45;
   float startAngle = 22.5F;
