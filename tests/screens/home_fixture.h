@@ -111,7 +111,6 @@ class HomeFixture : public ServicesFixture {
   static bool Shown(const Component& part) { return part.Object().IsActiveInScene(); }
   static const std::string& TextOf(const ui::Text& text) { return text.Shown(); }
 
- private:
   template <class T>
   static T* Find(std::string_view name) {
     SceneObject* object = Player::Instance->Object().Parent()->Find(name);
