@@ -52,7 +52,6 @@ void PopupShop::Hide() {
     return;
   }
   Events::StopListening(Constant::TIMER_TICK_EVENT, *this);
-  if (closeEquipment) closeEquipment->onClick.Remove(*this);
   UIBase::Hide();
 }
 
