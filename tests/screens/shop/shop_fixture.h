@@ -22,6 +22,9 @@ namespace orvell {
 /// same data folder, at any instant.
 class ShopFixture : public HomeFixture {
  protected:
+  /// Seconds after its close that a rewarded advert's reward may still come.
+  static constexpr double kRewardChecks = 15;
+
   /// What becomes of a rewarded advert that a popup asks for.
   enum class Outcome { Finished, Skipped, Failed, Offline };
 
@@ -74,18 +77,20 @@ class ShopFixture : public HomeFixture {
         ASSERT_NE(AdvertCard::Current(), nullptr);
         Run(AdvertCard::kSeconds + 0.1);
         TapClose();
+        Run(1);
         break;
       case Outcome::Skipped:
         ASSERT_NE(AdvertCard::Current(), nullptr);
         Run(1);
         TapClose();
+        Run(kRewardChecks);  // Past every check for a late reward.
         break;
       case Outcome::Failed:
       case Outcome::Offline:
         EXPECT_EQ(AdvertCard::Current(), nullptr);
+        Run(1);
         break;
     }
-    Run(6);  // Past every check for a late reward.
   }
 
   /// A first launch, with the stand-ins set up for `outcome`.
