@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/scene/events.h"
@@ -147,21 +148,21 @@ void PopupLuckyWheel::RollWheel(bool free) {
   const float to = SpinEnd(from, items[segment]->wheelAngle, circleRoll);
   turning.SetLocalRotation(from);
   const Handle<PopupLuckyWheel> self(this);
-  spin = Tweens::Between(turning, from, to, timeRoll, [&turning](float angle) { turning.SetLocalRotation(angle); })
-             .Eased(curveRoll)
-             .OnComplete([self, segment, free] {
-               if (!self) return;
-               self->items[segment]->ReceiveReward();
-               self->IsActiveBackButton = true;
-               self->blockPanel->SetActive(false);
-               if (free) Player::Instance->playerData.SetNextFreeWheel();
-               self->rolling = false;
-               self->OnTimer();
-               if (self->pendingSpins > 0) {
-                 --self->pendingSpins;
-                 self->RollWheel(false);
-               }
-             });
+  Tweens::Between(turning, from, to, timeRoll, [&turning](float angle) { turning.SetLocalRotation(angle); })
+      .Eased(curveRoll)
+      .OnComplete([self, segment, free] {
+        if (!self) return;
+        self->items[segment]->ReceiveReward();
+        self->IsActiveBackButton = true;
+        self->blockPanel->SetActive(false);
+        if (free) Player::Instance->playerData.SetNextFreeWheel();
+        self->rolling = false;
+        self->OnTimer();
+        if (self->pendingSpins > 0) {
+          --self->pendingSpins;
+          self->RollWheel(false);
+        }
+      });
 }
 
 void PopupLuckyWheel::Hide() {

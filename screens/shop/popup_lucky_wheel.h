@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/animation/tween.h"
+#include "engine/core/curve.h"
 #include "engine/core/ordered_map.h"
 #include "screens/framework/ui_base.h"
 
@@ -75,7 +75,6 @@ class PopupLuckyWheel : public UIBase {
 
   /// Advert spins earned during a spin, which follow it.
   int pendingSpins = 0;
-  Tween spin;
 };
 
 }  // namespace orvell
