@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "engine/application.h"
@@ -37,21 +36,18 @@ namespace orvell {
 /// map and the services' local stand-ins, in a data folder of the test's own.
 class HomeFixture : public ServicesFixture {
  protected:
-  /// The shipped content, whose scene gets a stand-in for the rating popup, which is not made yet, and no tutorial;
-  /// read once, as reading the atlases takes a while.
+  /// The shipped content without the first run's tutorial, where the home screen's own tests start; read once, as
+  /// reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
     static std::shared_ptr<const Content> read = [] {
       Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
       std::string& scene = files.at("scenes/home.yaml");
-      const auto Insert = [&scene](std::string_view after, std::string_view line) {
-        const std::size_t at = scene.find(after);
-        if (at == std::string::npos) throw std::logic_error("the home scene has changed: " + std::string(after));
-        scene.insert(at + after.size(), line);
-      };
-      Insert("        coinIconTransform: Home/Coins/Icon\n", "        popupRate: Rate\n");
-      // The home screen's own tests start past the first run's tutorial.
-      Insert("        uiHome: Home\n", "        playTut: false\n");
-      Insert("        PopupMoreGames: {extends: PopupMoreGames}\n", "        Rate: {extends: PopupMoreGames}\n");
+      const std::string_view after = "        uiHome: Home
+";
+      const std::size_t at = scene.find(after);
+      if (at == std::string::npos) throw std::logic_error("the home scene has changed");
+      scene.insert(at + after.size(), "        playTut: false
+");
       return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     }();
     return read;
@@ -112,7 +108,7 @@ class HomeFixture : public ServicesFixture {
   static UIHomeSetting& Settings() { return *Find<UIHomeSetting>("HomeSetting"); }
   static UIPopupEndless& Endless() { return *Find<UIPopupEndless>("PopupEndless"); }
   static UIPopupMoreGames& MoreGames() { return *Find<UIPopupMoreGames>("PopupMoreGames"); }
-  static UIBase& Rate() { return *Find<UIBase>("Rate"); }
+  static UIBase& Rate() { return *Find<UIBase>("PopupRate"); }
   static UIManager& Screens() { return *UIManager::Instance; }
   static Player& ThePlayer() { return *Player::Instance; }
   static DataPlayer& Profile() { return Player::Instance->playerData; }
@@ -125,7 +121,6 @@ class HomeFixture : public ServicesFixture {
   static bool Shown(const Component& part) { return part.Object().IsActiveInScene(); }
   static const std::string& TextOf(const ui::Text& text) { return text.Shown(); }
 
- private:
   template <class T>
   static T* Find(std::string_view name) {
     SceneObject* object = Player::Instance->Object().Parent()->Find(name);
