@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/scenarios/scenario_fixture.h"
+
+namespace orvell {
+namespace {
+
+/// A campaign of zone 1 played to its win by the bot, with the developer tools' immortality standing in for a
+/// player who would survive it; the last wave, its kills, the win and the way home are the game's own.
+class CampaignScenario : public ScenarioFixture {
+ protected:
+  /// A player who has bought attack upgrades for a while, so that the last wave's bosses fall in good time.
+  static constexpr std::string_view kSeasoned =
+      R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":40,"vehicleUpgrades":{"Machine_Gun_Vehicle":1},)"
+      R"("currentVehicle":0,"dataZoneRecord":{"1":0},"IsPlayTut":true})";
+
+  /// Starts the campaign from the home screen and plays it to the win screen.
+  Json WinZoneOne() {
+    Launch({.developer = true, .profile = std::string(kSeasoned)});
+    ReachHome();
+    Do("tap Play");
+    Until("UIInGame", 1);
+    Do("bot drive");
+    TapWhenShown("Immortal", 5);
+    Until("UIPopupWin", kCampaignSeconds + 240);
+    return State();
+  }
+
+  /// Leaves the win screen by its closing button, which shows after 3 seconds, and waits for home.
+  void TakeWinReward() {
+    Do("wait 3.1");
+    Do("tap NoThanks");
+    Until("UiHome", 2);
+    Do("wait 0.5");
+  }
+};
+
+TEST_F(CampaignScenario, AWonCampaignUnlocksTheNextZoneAndKeepsTheRecordTheCoinsAndTheKillsAcrossARestart) {
+  const Json won = WinZoneOne();
+  const Json& run = won["run"];
+  EXPECT_EQ(run["time"], kCampaignSeconds) << "the clock stops at the play time";
+  EXPECT_EQ(run["enemies"], 0) << "the last wave was cleared";
+  EXPECT_GT(run["kills"].get<int>(), 0);
+  EXPECT_GT(run["coins"].get<int>(), 0);
+  const int coins = run["coins"];
+  const int kills = run["kills"];
+
+  TakeWinReward();
+  const Json home = State();
+  EXPECT_EQ(home["State"], "MainUi");
+  const Json& profile = home["profile"];
+  EXPECT_EQ(profile["maxMapUnlock"], 2);
+  EXPECT_EQ(profile["currentMap"], 2) << "winning the highest zone selects the next";
+  EXPECT_EQ(profile["dataZoneRecord"]["1"], kCampaignSeconds);
+  EXPECT_EQ(profile["dataZoneRecord"]["2"], 0);
+  EXPECT_EQ(profile["currentCoin"], coins);
+  EXPECT_EQ(profile["totalEnemyKill"], kills);
+  const std::vector<Json>& texts = home["texts"].get_ref<const Json::array_t&>();
+  EXPECT_NE(std::ranges::find(texts, Json("Zone 2")), texts.end());
+
+  const std::vector<Json> starts = Events("level_start");
+  const std::vector<Json> wins = Events("level_win");
+  ASSERT_EQ(starts.size(), 1U);
+  ASSERT_EQ(wins.size(), 1U);
+  EXPECT_EQ(starts[0]["parameters"]["level"], 1);
+  EXPECT_EQ(wins[0]["parameters"]["level"], 1);
+  EXPECT_EQ(wins[0]["parameters"]["time"], kCampaignSeconds);
+  EXPECT_TRUE(Events("level_lose").empty());
+
+  // A fresh game on the same data folder, as the next start of the program.
+  Quit();
+  Launch({});
+  Do("wait 3");  // The splash; the consent was answered last time.
+  const Json again = State();
+  EXPECT_EQ(again["screens"], Json::array({"UiHome"}));
+  EXPECT_EQ(again["profile"], profile);
+  const std::vector<Json>& shown = again["texts"].get_ref<const Json::array_t&>();
+  EXPECT_NE(std::ranges::find(shown, Json("Zone 2")), shown.end());
+  EXPECT_NE(std::ranges::find(shown, Json(std::to_string(coins))), shown.end()) << "the coin balance";
+  EXPECT_TRUE(Tappable("Play"));
+}
+
+}  // namespace
+}  // namespace orvell

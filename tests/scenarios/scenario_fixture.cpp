@@ -1,0 +1,133 @@
+#include "tests/scenarios/scenario_fixture.h"
+
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/clock_text.h"
+#include "app/options.h"
+#include "engine/application.h"
+#include "engine/storage/preferences.h"
+#include "foundation/constant.h"
+#include "services/standins/advert_card.h"
+#include "tools/playtest/game_lines.h"
+
+namespace orvell {
+
+const std::filesystem::path& ScenarioFixture::ContentFolder() {
+  static const std::filesystem::path folder = [] {
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("orvell-scenario-content-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path zones = copy / "data" / "zones.yaml";
+    std::stringstream text;
+    text << std::ifstream(zones).rdbuf();
+    const std::string shorter = std::regex_replace(text.str(), std::regex("\nzoneTimePlay: *[0-9]+"),
+                                                   "\nzoneTimePlay: " + std::to_string(kCampaignSeconds));
+    if (shorter == text.str()) throw std::logic_error("the zone data no longer names the campaign's play time");
+    std::ofstream(zones) << shorter;
+    return copy;
+  }();
+  return folder;
+}
+
+void ScenarioFixture::SetUp() {
+  folder = std::filesystem::temp_directory_path() / ("orvell-scenario-" + std::to_string(::getpid()) + "-" +
+                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "services.yaml")
+      << "adverts:\n  rewarded: {load: fills, loadSeconds: 0.1}\n  interstitial: {load: noFill, loadSeconds: 0.1}\n";
+}
+
+void ScenarioFixture::TearDown() {
+  Quit();
+  std::filesystem::remove_all(folder);
+}
+
+void ScenarioFixture::Launch(const Start& start) {
+  Quit();
+  Options options = DefaultOptions();
+  options.dataFolder = folder;
+  options.contentFolder = ContentFolder();
+  options.assetFolder = ORVELL_ASSET_DIR;
+  options.seed = start.seed;
+  options.developer = start.developer;
+  framesPerSecond = start.framesPerSecond;
+  game.emplace(options, *ParseUtc("2027-01-01T12:00:00Z"), [&start] {
+    if (!start.profile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, start.profile);
+  });
+  playtest = std::make_unique<Playtest>(*game, framesPerSecond);
+  AddGameLines(*playtest);
+}
+
+void ScenarioFixture::Quit() {
+  playtest.reset();
+  game.reset();
+}
+
+ScenarioFixture::Json ScenarioFixture::Do(const std::string& line) {
+  if (!playtest) throw std::logic_error("the game has not been launched");
+  Json answer = playtest->Answer(line);
+  EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.value("error", "");
+  return answer;
+}
+
+bool ScenarioFixture::IsOpen(std::string_view screen) {
+  const Json state = State();
+  return std::ranges::any_of(state["screens"], [screen](const Json& name) { return name == std::string(screen); });
+}
+
+bool ScenarioFixture::Tappable(std::string_view button) {
+  const Json state = State();
+  return std::ranges::any_of(state["buttons"],
+                             [button](const Json& shown) { return shown["name"] == std::string(button); });
+}
+
+void ScenarioFixture::TapWhenShown(std::string_view button, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.1) {
+    if (Tappable(button)) {
+      Do(fmt::format("tap {}", button));
+      return;
+    }
+    Do("wait 0.1");
+  }
+  ADD_FAILURE() << button << " could not be tapped in " << seconds << " s";
+}
+
+void ScenarioFixture::Until(std::string_view screen, double seconds) {
+  Do(fmt::format("until {} {}", screen, seconds));
+}
+
+void ScenarioFixture::ReachHome() {
+  Until("UiHome", 1);
+  Do("wait 3");  // The splash, then the consent dialog.
+  Do("tap Accept");
+  Do("wait 2.1");  // The play button waits 2 seconds after the home screen has opened.
+}
+
+void ScenarioFixture::WatchAdvert() {
+  Until("Advert", 2);
+  Do(fmt::format("wait {}", AdvertCard::kSeconds + 0.1));
+  Do("tap AdvertClose");
+}
+
+std::vector<ScenarioFixture::Json> ScenarioFixture::Events(std::string_view name) const {
+  std::vector<Json> found;
+  std::ifstream in(folder / "events.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    Json event = Json::parse(line);
+    if (event["event"] == name) found.push_back(std::move(event));
+  }
+  return found;
+}
+
+}  // namespace orvell

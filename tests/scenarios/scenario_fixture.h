@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "tools/playtest/playtest.h"
+
+namespace orvell {
+
+/// The whole game as a player meets it, played through the playtest driver's lines: its taps, its finger and its
+/// bot. Each test has a data folder of its own; the shipped content runs with a campaign of `kCampaignSeconds`, so
+/// that a whole run takes seconds, and the local adverts load at once. No interstitial is ever to be had, which
+/// keeps the rewarded ones the only adverts that a scenario meets.
+class ScenarioFixture : public testing::Test {
+ protected:
+  using Json = Playtest::Json;
+
+  static constexpr int kCampaignSeconds = 60;
+
+  struct Start {
+    std::uint64_t seed = 7;
+    bool developer = false;
+    int framesPerSecond = 60;
+    /// A saved profile's text to start with; none starts afresh.
+    std::string profile;
+  };
+
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Starts the game on the test's data folder, as a program start would.
+  void Launch(const Start& start);
+  /// Ends the game, as closing the program would; its saves stay.
+  void Quit();
+
+  /// Answers a line of the driver's; a line that fails fails the test.
+  Json Do(const std::string& line);
+  Json State() { return Do("state"); }
+  bool IsOpen(std::string_view screen);
+  /// Whether a button of that name would take a tap now.
+  bool Tappable(std::string_view button);
+  /// Taps the button as soon as nothing covers it, waiting at most that long.
+  void TapWhenShown(std::string_view button, double seconds);
+  /// Waits for the screen, with the bot's play meanwhile.
+  void Until(std::string_view screen, double seconds);
+  /// From the splash of a first start, through the consent, to a home screen that takes a tap on play.
+  void ReachHome();
+  /// Watches the rewarded advert that is up to its end and closes it by its button.
+  void WatchAdvert();
+
+  /// The lines of `events.jsonl` of that event.
+  std::vector<Json> Events(std::string_view name) const;
+  /// One frame at the launch's rate.
+  double FrameSeconds() const { return 1.0 / framesPerSecond; }
+
+  std::filesystem::path folder;
+
+ private:
+  /// The shipped content with the shorter campaign, written once for all the tests of the program.
+  static const std::filesystem::path& ContentFolder();
+
+  std::optional<Game> game;
+  std::unique_ptr<Playtest> playtest;
+  int framesPerSecond = 60;
+};
+
+}  // namespace orvell
