@@ -28,14 +28,6 @@ class CampaignScenario : public ScenarioFixture {
     Until("UIPopupWin", kCampaignSeconds + 240);
     return State();
   }
-
-  /// Leaves the win screen by its closing button, which shows after 3 seconds, and waits for home.
-  void TakeWinReward() {
-    Do("wait 3.1");
-    Do("tap NoThanks");
-    Until("UiHome", 2);
-    Do("wait 0.5");
-  }
 };
 
 TEST_F(CampaignScenario, AWonCampaignUnlocksTheNextZoneAndKeepsTheRecordTheCoinsAndTheKillsAcrossARestart) {
@@ -48,7 +40,7 @@ TEST_F(CampaignScenario, AWonCampaignUnlocksTheNextZoneAndKeepsTheRecordTheCoins
   const int coins = run["coins"];
   const int kills = run["kills"];
 
-  TakeWinReward();
+  TakeResult();
   const Json home = State();
   EXPECT_EQ(home["State"], "MainUi");
   const Json& profile = home["profile"];

@@ -107,6 +107,23 @@ void ScenarioFixture::Until(std::string_view screen, double seconds) {
   Do(fmt::format("until {} {}", screen, seconds));
 }
 
+std::string ScenarioFixture::UntilOneOf(std::initializer_list<std::string_view> screens, double seconds) {
+  for (double waited = 0; waited <= seconds; waited += 0.25) {
+    for (const std::string_view screen : screens) {
+      if (IsOpen(screen)) return std::string(screen);
+    }
+    Do("wait 0.25");
+  }
+  return {};
+}
+
+void ScenarioFixture::TakeResult() {
+  Do("wait 3.1");
+  Do("tap NoThanks");
+  Until("UiHome", 2);
+  Do("wait 0.5");  // The run's end takes four steps of a tenth of a second.
+}
+
 void ScenarioFixture::ReachHome() {
   Until("UiHome", 1);
   Do("wait 3");  // The splash, then the consent dialog.

@@ -51,6 +51,10 @@ class ScenarioFixture : public testing::Test {
   void TapWhenShown(std::string_view button, double seconds);
   /// Waits for the screen, with the bot's play meanwhile.
   void Until(std::string_view screen, double seconds);
+  /// Waits for the first of those screens to open, and names it; empty when none did in time.
+  std::string UntilOneOf(std::initializer_list<std::string_view> screens, double seconds);
+  /// Leaves a result screen by its closing button, which shows after 3 seconds, and waits for home.
+  void TakeResult();
   /// From the splash of a first start, through the consent, to a home screen that takes a tap on play.
   void ReachHome();
   /// Watches the rewarded advert that is up to its end and closes it by its button.
