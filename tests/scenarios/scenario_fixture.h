@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ class ScenarioFixture : public testing::Test {
   void ReachHome();
   /// Watches the rewarded advert that is up to its end and closes it by its button.
   void WatchAdvert();
+
+  /// Runs before every frame that the driver plays from now on.
+  void EveryFrame(std::function<void()> step) { playtest->AddBeforeFrame(std::move(step)); }
 
   /// The lines of `events.jsonl` of that event.
   std::vector<Json> Events(std::string_view name) const;
