@@ -8,30 +8,12 @@
 namespace orvell {
 namespace {
 
-/// A campaign of zone 1 played to its win by the bot, with the developer tools' immortality standing in for a
-/// player who would survive it; the last wave, its kills, the win and the way home are the game's own.
-class CampaignScenario : public ScenarioFixture {
- protected:
-  /// A player who has bought attack upgrades for a while, so that the last wave's bosses fall in good time.
-  static constexpr std::string_view kSeasoned =
-      R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":40,"vehicleUpgrades":{"Machine_Gun_Vehicle":1},)"
-      R"("currentVehicle":0,"dataZoneRecord":{"1":0},"IsPlayTut":true})";
-
-  /// Starts the campaign from the home screen and plays it to the win screen.
-  Json WinZoneOne() {
-    Launch({.developer = true, .profile = std::string(kSeasoned)});
-    ReachHome();
-    Do("tap Play");
-    Until("UIInGame", 1);
-    Do("bot drive");
-    TapWhenShown("Immortal", 5);
-    Until("UIPopupWin", kCampaignSeconds + 240);
-    return State();
-  }
-};
+using CampaignScenario = ScenarioFixture;
 
 TEST_F(CampaignScenario, AWonCampaignUnlocksTheNextZoneAndKeepsTheRecordTheCoinsAndTheKillsAcrossARestart) {
-  const Json won = WinZoneOne();
+  StartSeasonedCampaign();
+  Until("UIPopupWin", kCampaignSeconds + 240);
+  const Json won = State();
   const Json& run = won["run"];
   EXPECT_EQ(run["time"], kCampaignSeconds) << "the clock stops at the play time";
   EXPECT_EQ(run["enemies"], 0) << "the last wave was cleared";

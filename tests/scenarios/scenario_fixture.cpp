@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,11 +27,14 @@ const std::filesystem::path& ScenarioFixture::ContentFolder() {
     std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,
                           std::filesystem::copy_options::recursive);
     const std::filesystem::path zones = copy / "data" / "zones.yaml";
-    std::stringstream text;
-    text << std::ifstream(zones).rdbuf();
-    const std::string shorter = std::regex_replace(text.str(), std::regex("\nzoneTimePlay: *[0-9]+"),
-                                                   "\nzoneTimePlay: " + std::to_string(kCampaignSeconds));
-    if (shorter == text.str()) throw std::logic_error("the zone data no longer names the campaign's play time");
+    std::stringstream read;
+    read << std::ifstream(zones).rdbuf();
+    std::string shorter = read.str();
+    const std::string key = "\nzoneTimePlay:";
+    const std::size_t at = shorter.find(key);
+    if (at == std::string::npos) throw std::logic_error("the zone data no longer names the campaign's play time");
+    const std::size_t end = shorter.find('\n', at + 1);
+    shorter.replace(at, end - at, key + " " + std::to_string(kCampaignSeconds));
     std::ofstream(zones) << shorter;
     return copy;
   }();
@@ -86,11 +88,7 @@ bool ScenarioFixture::IsOpen(std::string_view screen) {
   return std::ranges::any_of(state["screens"], [screen](const Json& name) { return name == std::string(screen); });
 }
 
-bool ScenarioFixture::Tappable(std::string_view button) {
-  const Json state = State();
-  return std::ranges::any_of(state["buttons"],
-                             [button](const Json& shown) { return shown["name"] == std::string(button); });
-}
+bool ScenarioFixture::Tappable(std::string_view button) { return !Button(button).is_null(); }
 
 void ScenarioFixture::TapWhenShown(std::string_view button, double seconds) {
   for (double waited = 0; waited < seconds; waited += 0.1) {
@@ -129,6 +127,26 @@ void ScenarioFixture::ReachHome() {
   Do("wait 3");  // The splash, then the consent dialog.
   Do("tap Accept");
   Do("wait 2.1");  // The play button waits 2 seconds after the home screen has opened.
+}
+
+void ScenarioFixture::StartSeasonedCampaign() {
+  Launch({.developer = true,
+          .profile = R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":40,)"
+                     R"("vehicleUpgrades":{"Machine_Gun_Vehicle":1},"currentVehicle":0,"dataZoneRecord":{"1":0},)"
+                     R"("IsPlayTut":true})"});
+  ReachHome();
+  Do("tap Play");
+  Until("UIInGame", 1);
+  Do("bot drive");
+  TapWhenShown("Immortal", 5);
+}
+
+ScenarioFixture::Json ScenarioFixture::Button(std::string_view name) {
+  const Json state = State();
+  for (const Json& button : state["buttons"]) {
+    if (button["name"] == std::string(name)) return button;
+  }
+  return nullptr;
 }
 
 void ScenarioFixture::WatchAdvert() {

@@ -58,6 +58,12 @@ class ScenarioFixture : public testing::Test {
   void TakeResult();
   /// From the splash of a first start, through the consent, to a home screen that takes a tap on play.
   void ReachHome();
+  /// A campaign of zone 1 under the bot, from the home screen, by a player who has bought attack upgrades for a
+  /// while, so that the last wave's bosses fall in good time. The developer tools' immortality stands in for a
+  /// player who would survive it; all else, the last wave, its kills and the win among them, is the game's own.
+  void StartSeasonedCampaign();
+  /// The button of that name that would take a tap now, or null.
+  Json Button(std::string_view name);
   /// Watches the rewarded advert that is up to its end and closes it by its button.
   void WatchAdvert();
 
