@@ -19,26 +19,41 @@
 
 namespace orvell {
 
+namespace {
+
+/// A folder that goes when the program ends.
+struct TemporaryFolder {
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  const std::filesystem::path path;
+};
+
+/// A copy of the shipped content with a campaign of that many seconds.
+std::filesystem::path ShorterCampaign(int seconds) {
+  const std::filesystem::path copy =
+      std::filesystem::temp_directory_path() / ("orvell-scenario-content-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path zones = copy / "data" / "zones.yaml";
+  std::stringstream read;
+  read << std::ifstream(zones).rdbuf();
+  std::string shorter = read.str();
+  const std::string key = "\nzoneTimePlay:";
+  const std::size_t at = shorter.find(key);
+  if (at == std::string::npos) throw std::logic_error("the zone data no longer names the campaign's play time");
+  shorter.replace(at, shorter.find('\n', at + 1) - at, key + " " + std::to_string(seconds));
+  std::ofstream(zones) << shorter;
+  return copy;
+}
+
+}  // namespace
+
 const std::filesystem::path& ScenarioFixture::ContentFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / ("orvell-scenario-content-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,
-                          std::filesystem::copy_options::recursive);
-    const std::filesystem::path zones = copy / "data" / "zones.yaml";
-    std::stringstream read;
-    read << std::ifstream(zones).rdbuf();
-    std::string shorter = read.str();
-    const std::string key = "\nzoneTimePlay:";
-    const std::size_t at = shorter.find(key);
-    if (at == std::string::npos) throw std::logic_error("the zone data no longer names the campaign's play time");
-    const std::size_t end = shorter.find('\n', at + 1);
-    shorter.replace(at, end - at, key + " " + std::to_string(kCampaignSeconds));
-    std::ofstream(zones) << shorter;
-    return copy;
-  }();
-  return folder;
+  static const TemporaryFolder folder{ShorterCampaign(kCampaignSeconds)};
+  return folder.path;
 }
 
 void ScenarioFixture::SetUp() {
@@ -63,11 +78,10 @@ void ScenarioFixture::Launch(const Start& start) {
   options.assetFolder = ORVELL_ASSET_DIR;
   options.seed = start.seed;
   options.developer = start.developer;
-  framesPerSecond = start.framesPerSecond;
   game.emplace(options, *ParseUtc("2027-01-01T12:00:00Z"), [&start] {
     if (!start.profile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, start.profile);
   });
-  playtest = std::make_unique<Playtest>(*game, framesPerSecond);
+  playtest = std::make_unique<Playtest>(*game, start.framesPerSecond);
   AddGameLines(*playtest);
 }
 
@@ -131,7 +145,7 @@ void ScenarioFixture::ReachHome() {
 
 void ScenarioFixture::StartSeasonedCampaign() {
   Launch({.developer = true,
-          .profile = R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":40,)"
+          .profile = R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":100,)"
                      R"("vehicleUpgrades":{"Machine_Gun_Vehicle":1},"currentVehicle":0,"dataZoneRecord":{"1":0},)"
                      R"("IsPlayTut":true})"});
   ReachHome();

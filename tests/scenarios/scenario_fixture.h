@@ -72,18 +72,16 @@ class ScenarioFixture : public testing::Test {
 
   /// The lines of `events.jsonl` of that event.
   std::vector<Json> Events(std::string_view name) const;
-  /// One frame at the launch's rate.
-  double FrameSeconds() const { return 1.0 / framesPerSecond; }
 
   std::filesystem::path folder;
 
  private:
-  /// The shipped content with the shorter campaign, written once for all the tests of the program.
+  /// The shipped content with the shorter campaign, written once for all the tests of the program and removed when
+  /// it ends.
   static const std::filesystem::path& ContentFolder();
 
   std::optional<Game> game;
   std::unique_ptr<Playtest> playtest;
-  int framesPerSecond = 60;
 };
 
 }  // namespace orvell
