@@ -79,8 +79,8 @@ TEST_F(RepeatableRunScenario, SpawnsAndShotsKeepTheirRatesAtAnyFrameRate) {
   ASSERT_GT(at60.shots, 10);
   for (const int framesPerSecond : {30, 300}) {
     const Spawns other = CountAt(framesPerSecond);
-    // A twentieth either way: a timer that lost a frame each period at 30 frames a second would be off by a tenth,
-    // one that followed the frames by half or twice as much.
+    // A twentieth either way: a spawn or a shot timer that lost a whole frame each period at 30 frames a second
+    // would be off by more, and one that followed the frames by half or twice as much.
     EXPECT_NEAR(other.enemies, at60.enemies, at60.enemies / 20.0) << framesPerSecond << " frames a second";
     EXPECT_NEAR(other.shots, at60.shots, at60.shots / 20.0) << framesPerSecond << " frames a second";
   }
