@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -327,7 +328,10 @@ std::string Helper::FindUpgradeTextFault(std::string_view text) {
 }
 
 bool Helper::Random_Conditional(float weightOfFalse, float weightOfTrue) {
-  return From(OrderedMap<bool, float>{{false, weightOfFalse}, {true, weightOfTrue}});
+  // Every hit draws its critical chance here, so the two entries stay on the stack rather than in a bag.
+  using Bag = WeightedRandomBag<bool>;
+  const std::array<Bag::Entry, 2> entries{{{weightOfFalse, false}, {weightOfTrue, true}}};
+  return Bag::Pick(entries, weightOfFalse + weightOfTrue, Random::Value());
 }
 
 bool Helper::IsLuckApply() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -141,7 +142,10 @@ class Helper {
     /// The item at `unit` (0 to 1) of the total weight, walking the entries in the order they were added. A draw of
     /// the whole total, or past it by rounding, is the last entry that has a weight; with no weight at all it is the
     /// type's default.
-    T Pick(float unit) const {
+    T Pick(float unit) const { return Pick(entries, accumulatedWeight, unit); }
+
+    /// The same walk over entries kept elsewhere, for draws that must not ask for memory.
+    static T Pick(std::span<const Entry> entries, float accumulatedWeight, float unit) {
       float rest = unit * accumulatedWeight;
       const Entry* lastWeighted = nullptr;
       for (const Entry& entry : entries) {

@@ -59,25 +59,38 @@ const TextBlock& TextBase::Layout(Vec2 box) {
       laid.lineSpacing == lineSpacing) {
     return laid.block;
   }
-  laid = {shown, font, fontSize, minSize, box, shrink, wrap, rich, lineSpacing};
+  // Member by member, so that the strings and the block keep their room: a text that changes all the time, such as
+  // a floating damage number, then lays out without asking for memory.
+  laid.shown = shown;
+  laid.style = font;
+  laid.fontSize = fontSize;
+  laid.minSize = minSize;
+  laid.box = box;
+  laid.shrink = shrink;
+  laid.wrap = wrap;
+  laid.rich = rich;
+  laid.lineSpacing = lineSpacing;
   const float width = wrap ? box.x : -1;
-  const auto layOutAt = [&](float size) {
-    return LayOut(ParseText(shown, rich, size), font, size, width, lineSpacing);
+  const auto layOutAt = [&](float size, TextBlock& into) {
+    ParseText(shown, rich, size, parsed);
+    LayOut(parsed, font, size, width, lineSpacing, into);
   };
   laid.shownSize = fontSize;
-  laid.block = layOutAt(fontSize);
+  layOutAt(fontSize, laid.block);
   if (shrink && box.y >= 0 && !Fits(laid.block, box, wrap) && fontSize > minSize) {
     // The largest size that fits, to a tenth of a unit.
     float low = minSize;
     float high = fontSize;
-    TextBlock best = layOutAt(low);
+    TextBlock best;
+    layOutAt(low, best);
     if (Fits(best, box, wrap)) {
+      TextBlock tried;
       while (high - low > 0.1F) {
         const float middle = (low + high) / 2;
-        TextBlock tried = layOutAt(middle);
+        layOutAt(middle, tried);
         if (Fits(tried, box, wrap)) {
           low = middle;
-          best = std::move(tried);
+          std::swap(best, tried);
         } else {
           high = middle;
         }

@@ -67,6 +67,8 @@ class TextBase : public Tinted {
     TextBlock block;
   };
   Laid laid;
+  /// The characters of the last layout, kept for their room.
+  std::vector<StyledChar> parsed;
 };
 
 }  // namespace orvell::ui

@@ -50,6 +50,12 @@ std::optional<float> ParseSize(std::string_view size, float fontSize) {
 
 std::vector<StyledChar> ParseText(std::string_view text, bool rich, float fontSize) {
   std::vector<StyledChar> chars;
+  ParseText(text, rich, fontSize, chars);
+  return chars;
+}
+
+void ParseText(std::string_view text, bool rich, float fontSize, std::vector<StyledChar>& chars) {
+  chars.clear();
   std::vector<Color> colours;
   std::vector<float> sizes;
   for (std::size_t at = 0; at < text.size();) {
@@ -78,14 +84,23 @@ std::vector<StyledChar> ParseText(std::string_view text, bool rich, float fontSi
     if (!colours.empty()) styled.colour = colours.back();
     chars.push_back(styled);
   }
-  return chars;
 }
 
 TextBlock LayOut(const std::vector<StyledChar>& chars, const std::string& style, float fontSize, float width,
                  float lineSpacing) {
+  TextBlock block;
+  LayOut(chars, style, fontSize, width, lineSpacing, block);
+  return block;
+}
+
+void LayOut(const std::vector<StyledChar>& chars, const std::string& style, float fontSize, float width,
+            float lineSpacing, TextBlock& block) {
   GlyphCache& cache = GlyphCache::Current();
   const FaceMetrics& face = cache.Metrics(style);
-  TextBlock block;
+  block.glyphs.clear();
+  block.lines.clear();
+  block.extent = Vec2(0);
+  block.tooWide = false;
   float top = 0;
   std::size_t lineStart = 0;  // Into `block.glyphs`.
 
@@ -144,7 +159,6 @@ TextBlock LayOut(const std::vector<StyledChar>& chars, const std::string& style,
   }
   endLine(block.glyphs.size(), 0);
   block.extent.y = top;
-  return block;
 }
 
 }  // namespace orvell::ui

@@ -21,6 +21,8 @@ struct StyledChar {
 /// own font size, scaled with it when it shrinks) or `<size=80%>`, each closed by `</color>` or `</size>`. Anything
 /// else that looks like a tag stays as it is.
 std::vector<StyledChar> ParseText(std::string_view text, bool rich, float fontSize);
+/// The same into `chars`, which keeps its room: a text read afresh over and over asks for memory only to grow.
+void ParseText(std::string_view text, bool rich, float fontSize, std::vector<StyledChar>& chars);
 
 /// A glyph placed by the layout.
 struct PlacedGlyph {
@@ -47,5 +49,8 @@ struct TextBlock {
 /// Lays out at a font size, breaking lines at spaces to stay within `width` (none when it is negative).
 TextBlock LayOut(const std::vector<StyledChar>& chars, const std::string& style, float fontSize, float width,
                  float lineSpacing);
+/// The same into `block`, which keeps its room.
+void LayOut(const std::vector<StyledChar>& chars, const std::string& style, float fontSize, float width,
+            float lineSpacing, TextBlock& block);
 
 }  // namespace orvell::ui

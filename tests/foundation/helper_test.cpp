@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/support/engine_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell {
 namespace {
@@ -90,12 +91,19 @@ TEST(Helper, AWeightedDrawOfTheWholeTotalIsTheLastWeightedEntry) {
   EXPECT_EQ(weightless.Pick(0.5F), '\0');
 }
 
-TEST_F(HelperTest, ConditionalDrawsFollowTheirWeights) {
+TEST_F(HelperTest, ConditionalDrawsFollowTheirWeightsWithoutAskingForMemory) {
   Start();
+  const std::uint64_t before = AllocationCount();
+  int trues = 0;
   for (int i = 0; i < 200; ++i) {
     EXPECT_FALSE(Helper::Random_Conditional(1, 0));
     EXPECT_TRUE(Helper::Random_Conditional(0, 1));
+    trues += Helper::Random_Conditional(3, 1) ? 1 : 0;
   }
+  // Every hit draws one.
+  EXPECT_EQ(AllocationCount() - before, 0U);
+  EXPECT_GT(trues, 25);
+  EXPECT_LT(trues, 75);
 }
 
 TEST_F(HelperTest, SeveralKeysAreDifferentAndLeaveTheMap) {

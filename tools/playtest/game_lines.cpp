@@ -57,6 +57,8 @@ Json Stored(std::string_view key) {
 Json RunState() {
   const GameplayManager& run = *GameplayManager::Instance;
   const Player& player = *Player::Instance;
+  // Until the start-up has loaded the profile in the first frame, the vehicle has no attributes.
+  const bool started = player.playerStats != nullptr;
   Json skills = Json::object();
   if (const SkillController* inventory = SkillController::Instance) {
     for (const auto& [key, level] : inventory->dicStringCurrentSkill) skills[key] = level;
@@ -66,8 +68,8 @@ Json RunState() {
           {"level", run.CurrentLevel()},
           {"kills", run.CurrentKillCount()},
           {"coins", run.CurrentCoinCount()},
-          {"hp", player.CurrentHp()},
-          {"maxHp", player.MaxHp()},
+          {"hp", started ? player.CurrentHp() : 0.0F},
+          {"maxHp", started ? player.MaxHp() : 0.0F},
           {"enemies", EnemySpawner::Instance->CurrentEnemy()},
           {"damage", run.damageDealt},
           {"x", player.Position().x},

@@ -84,9 +84,10 @@ void Playtest::Measure(double seconds, Json& answer) {
   std::uint64_t allocations = 0;
   std::size_t batches = 0;
   for (long frames = std::lround(seconds * framesPerSecond); frames > 0; --frames) {
-    const std::uint64_t allocatedBefore = AllocationCount();
+    // The bot's and the crowd's own work before the frame is the driver's, not the game's.
     for (const auto& step : beforeFrame) step();
     picture->PumpEvents();
+    const std::uint64_t allocatedBefore = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     game.Frame(FrameSeconds());
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tools/playtest/allocation_count.h"
 
 namespace orvell::ui {
 namespace {
@@ -124,6 +125,19 @@ TEST_F(TextTest, ShowsItsTermOrWhatCodeSetAndTweensItsSize) {
   Tweens::FontSize(greeting, 48, 0.5);
   for (int i = 0; i < 40; ++i) Frame();
   EXPECT_EQ(greeting.fontSize, 48);
+}
+
+TEST_F(TextTest, ALabelThatChangesEveryFrameAsksForNoMemoryOnceWarm) {
+  // As a floating damage number does: each shows a number of its own.
+  const auto show = [this](int frame) {
+    label->SetText(frame % 2 == 0 ? "1234" : "98");
+    Frame();
+  };
+  show(0);
+  show(1);
+  const std::uint64_t before = AllocationCount();
+  for (int frame = 0; frame < 10; ++frame) show(frame);
+  EXPECT_EQ(AllocationCount() - before, 0U);
 }
 
 TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {

@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario_fixture.h"
+
+namespace orvell {
+namespace {
+
+using PlaytestDriver = ScenarioFixture;
+
+TEST_F(PlaytestDriver, ReportsTheStateBeforeTheFirstFrame) {
+  Launch({});
+  const Json state = State();
+  EXPECT_EQ(state["State"], "MainUi");
+  EXPECT_EQ(state["run"]["maxHp"], 0);
+  Do("wait 0.1");
+  EXPECT_GT(State()["run"]["maxHp"].get<float>(), 0);
+}
+
+}  // namespace
+}  // namespace orvell
