@@ -44,7 +44,10 @@ class FingerScenario : public ScenarioFixture {
     Steer(0);  // To the right.
     Do("wait 1");
     const Json steered = State()["run"];
+    // Another chest that opened meanwhile stopped the drive; the caller checks it with the finger still down.
+    if (IsOpen("UIPopupOpenChest")) return;
     Do("release");
+    down = false;
     EXPECT_GT(steered["x"].get<float>() - still["x"].get<float>(), 0.5F) << "the next touch did not steer";
   }
 
@@ -101,19 +104,23 @@ TEST_F(FingerScenario, AFingerDownWhenABossChestOpensOpensNothingAndLeavesNoDriv
     Do("wait 0.1");
   }
   ASSERT_TRUE(IsOpen("UIPopupOpenChest"));
-  ASSERT_TRUE(down) << "the chest opened while no finger was down";
-  Do("wait 0.3");  // It opens.
+  // The last wave has more than one boss: a chest that opens under the finger that steers after the one before is
+  // checked the same way.
+  for (int chest = 0; chest < 3 && IsOpen("UIPopupOpenChest"); ++chest) {
+    ASSERT_TRUE(down) << "the chest opened while no finger was down";
+    Do("wait 0.3");  // It opens.
 
-  LiftOn("Open");
-  Do("wait 1");
-  EXPECT_TRUE(Tappable("Open")) << "a release that pressed nothing opened the chest";
-  EXPECT_FALSE(Tappable("Close"));
+    LiftOn("Open");
+    Do("wait 1");
+    EXPECT_TRUE(Tappable("Open")) << "a release that pressed nothing opened the chest";
+    EXPECT_FALSE(Tappable("Close"));
 
-  Do("tap Open");
-  TapWhenShown("Close", 10);
-  Do("wait 0.5");
-  ASSERT_FALSE(IsOpen("UIPopupOpenChest"));
-  ExpectStillThenSteered();
+    Do("tap Open");
+    TapWhenShown("Close", 10);
+    Do("wait 0.5");
+    ASSERT_FALSE(IsOpen("UIPopupOpenChest"));
+    ExpectStillThenSteered();
+  }
 }
 
 }  // namespace

@@ -79,7 +79,15 @@ void ScenarioFixture::Launch(const Start& start) {
   options.seed = start.seed;
   options.developer = start.developer;
   game.emplace(options, *ParseUtc("2027-01-01T12:00:00Z"), [&start] {
-    if (!start.profile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, start.profile);
+    Preferences& store = Application::Encrypted();
+    if (!start.profile.empty()) {
+      store.SetString(Constant::PLAYER_DATA, start.profile);
+    } else if (!start.tutorial && store.GetString(Constant::PLAYER_DATA).empty()) {
+      // A new player's profile, as the first start makes it, with the tutorial behind.
+      store.SetString(Constant::PLAYER_DATA,
+                      R"({"maxMapUnlock":1,"currentMap":1,"vehicleUpgrades":{"Machine_Gun_Vehicle":1},)"
+                      R"("currentVehicle":0,"dataZoneRecord":{"1":0},"IsPlayTut":true})");
+    }
   });
   playtest = std::make_unique<Playtest>(*game, start.framesPerSecond);
   AddGameLines(*playtest);
@@ -166,7 +174,8 @@ ScenarioFixture::Json ScenarioFixture::Button(std::string_view name) {
 void ScenarioFixture::WatchAdvert() {
   Until("Advert", 2);
   Do(fmt::format("wait {}", AdvertCard::kSeconds + 0.1));
-  Do("tap AdvertClose");
+  // A playing bot closes a finished advert itself.
+  if (Tappable("AdvertClose")) Do("tap AdvertClose");
 }
 
 std::vector<ScenarioFixture::Json> ScenarioFixture::Events(std::string_view name) const {

@@ -30,8 +30,10 @@ class ScenarioFixture : public testing::Test {
     std::uint64_t seed = 7;
     bool developer = false;
     int framesPerSecond = 60;
-    /// A saved profile's text to start with; none starts afresh.
+    /// A saved profile's text to start with; none starts afresh, past the tutorial unless `tutorial` is set.
     std::string profile;
+    /// A new player's very first start, which plays the tutorial run.
+    bool tutorial = false;
   };
 
   void SetUp() override;

@@ -42,12 +42,10 @@ class HomeFixture : public ServicesFixture {
     static std::shared_ptr<const Content> read = [] {
       Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
       std::string& scene = files.at("scenes/home.yaml");
-      const std::string_view after = "        uiHome: Home
-";
+      const std::string_view after = "        uiHome: Home\n";
       const std::size_t at = scene.find(after);
       if (at == std::string::npos) throw std::logic_error("the home scene has changed");
-      scene.insert(at + after.size(), "        playTut: false
-");
+      scene.insert(at + after.size(), "        playTut: false\n");
       return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
     }();
     return read;
