@@ -9,10 +9,10 @@
 #include "foundation/debug_custom.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
-#include "gameplay/enemies/skills/enemy_attack_skill.h"
 #include "gameplay/enemies/enemy_impact_zone.h"
 #include "gameplay/enemies/enemy_mover.h"
 #include "gameplay/enemies/enemy_sprite_controller.h"
+#include "gameplay/enemies/skills/enemy_attack_skill.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
 
