@@ -104,6 +104,8 @@ void Player::CheckBerserk() {
 }
 
 void Player::HealBy(float amount) {
+  // A destroyed vehicle comes back only by a revival, with the hit points that it gives.
+  if (dieing) return;
   currentHp = std::min(currentHp + amount, MaxHp());
   CheckBerserk();
   OnHpChange();

@@ -132,5 +132,19 @@ TEST_F(RunControlTest, TheDelayAfterTheVehiclesDestructionEndsWithItsRun) {
   EXPECT_FALSE(UIManager::Instance->uIDie->IsOpen());
 }
 
+TEST_F(RunControlTest, ADestroyedVehicleNeitherRegeneratesNorHealsUntilItRevives) {
+  StartRun(GameType::Campaign);
+  Player& vehicle = *Player::Instance;
+  vehicle.StopImortal();
+  vehicle.TakeDamage(vehicle.MaxHp() * 100, nullptr);
+  ASSERT_FALSE(vehicle.IsAlive());
+  vehicle.RecoverHpPercent(50);
+  vehicle.RecoverHpValue(10);
+  vehicle.AutoRecovery();
+  EXPECT_EQ(vehicle.CurrentHp(), 0);
+  vehicle.Revival();
+  EXPECT_FLOAT_EQ(vehicle.CurrentHp(), vehicle.MaxHp() / 2);
+}
+
 }  // namespace
 }  // namespace orvell
