@@ -7,11 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
+#include "engine/core/enum_names.h"
 #include "foundation/player.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "services/standins/advert_card.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace orvell {
@@ -19,20 +21,6 @@ namespace {
 
 /// How a rewarded advert that the player asked for turns out.
 enum class Outcome { Watched, Skipped, ShowFails, Offline };
-
-std::string OutcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Watched:
-      return "Watched";
-    case Outcome::Skipped:
-      return "Skipped";
-    case Outcome::ShowFails:
-      return "ShowFails";
-    case Outcome::Offline:
-      return "Offline";
-  }
-  return {};
-}
 
 /// The local advert stand-ins' behaviour for that outcome.
 std::string ServicesFor(Outcome outcome) {
@@ -114,7 +102,8 @@ class RewardedScenario : public ScenarioFixture, public testing::WithParamInterf
     Do("wait 1");
   }
 
-  /// That pickup, dropped where the vehicle stands, which gathers it.
+  /// That pickup, dropped where the vehicle stands, which gathers it: a boss's chest or a swarm's coins without the
+  /// minutes of play that they take.
   void Drop(EItemInGame item) {
     GameplayManager::Instance->DropItem(Player::Instance->Position(), item);
     Do("wait 0.5");
@@ -383,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPlacement, RewardedScenario,
                                                           Outcome::Offline)),
                          [](const testing::TestParamInfo<std::tuple<Placement, Outcome>>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
-                                  OutcomeName(std::get<1>(info.param));
+                                  std::string(EnumName(std::get<1>(info.param)));
                          });
 
 }  // namespace
