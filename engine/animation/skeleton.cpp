@@ -156,8 +156,11 @@ bool Skeleton::Pass(int index, Entry entry, float from, float to) {
     return hear(from, to >= duration ? justPast(duration) : to, completes);
   }
   for (float start = from; start < to;) {
-    const float passStart = std::floor(start / duration) * duration;
+    float passStart = std::floor(start / duration) * duration;
+    // Where a pass ends exactly, rounding may put its start back into the pass before, which would never move on.
+    if (passStart + duration <= start) passStart += duration;
     const float passEnd = passStart + duration;
+    if (passEnd <= start) return true;  // Past what a float's precision can tell apart.
     const float end = std::min(to, passEnd);
     const bool completes = end >= passEnd;
     if (!hear(start - passStart, completes ? justPast(duration) : end - passStart, completes)) return false;

@@ -27,6 +27,7 @@ animations:
   Wave: {length: 0.5, bones: {hand: {translate: [[0, [0, 0]], [0.5, [0, 10]]]}}, events: [[0, start], [0.25, wave]]}
   Close: {length: 0.5, bones: {arm: {rotate: [[0, 10]]}}, slots: {lid: {attachment: [[0.25, ""]]}}}
   Reach: {length: 0.5, bones: {arm: {rotate: [[0, 40]]}}}
+  Sway: {length: 1.2, bones: {arm: {rotate: [[0, 0], [0.6, 5], [1.2, 0]]}}}
 )";
 
 class SkeletonTest : public EngineFixture {
@@ -118,6 +119,13 @@ TEST_F(SkeletonTest, CompletionsAndEventsComeOncePerPassAtAnyFrameRate) {
     Run(3, fps);
     EXPECT_EQ(heard, pass) << fps << " " << timeScale;
   }
+}
+
+TEST_F(SkeletonTest, ALoopKeepsCompletingItsPassesLongAfterItStarted) {
+  // At 1.2 s a pass, the 55th ends where rounding puts its start back into the 54th: a chest left idle that long.
+  skeleton->SetAnimation(0, "Sway", true);
+  Run(70);
+  EXPECT_EQ(std::ranges::count(heard, "0 end Sway"), 58);
 }
 
 TEST_F(SkeletonTest, AHandlerMayPlayTheNextAnimationOnItsOwnTrack) {
