@@ -28,13 +28,6 @@ class DevScenesTest : public HomeFixture {
     Run(0.3);
   }
 
-  void Tap(std::string_view name) {
-    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
-      if (tappable.name == name) return HomeFixture::Tap(tappable.button);
-    }
-    ADD_FAILURE() << name << " cannot be tapped now";
-  }
-
   template <class T>
   static T& Named(std::string_view name) {
     for (T* part : Scene::Current().Root().GetAllInChildren<T>()) {
@@ -47,32 +40,32 @@ class DevScenesTest : public HomeFixture {
 TEST_F(DevScenesTest, TheAdvertPanelShowsEachKindAndTheBanner) {
   Start(1);
   Run(3);  // The stand-in loads its adverts first.
-  Tap("Rewarded");
+  TapNamed("Rewarded");
   ASSERT_NE(AdvertCard::Current(), nullptr);
   AdvertCard::Current()->Close();
   Run(0.1);
-  Tap("Interstitial");
+  TapNamed("Interstitial");
   ASSERT_NE(AdvertCard::Current(), nullptr);
   AdvertCard::Current()->Close();
   Run(0.1);
-  Tap("ShowBanner");
+  TapNamed("ShowBanner");
   EXPECT_NE(AdvertBanner::Current(), nullptr);
-  Tap("HideBanner");
+  TapNamed("HideBanner");
   Run(0.1);
   EXPECT_EQ(AdvertBanner::Current(), nullptr);
 }
 
 TEST_F(DevScenesTest, EachSceneSwitchesToTheOthersAndToTheGame) {
   Start(1);
-  Tap("Targets");
+  TapNamed("Targets");
   Run(0.1);
   EXPECT_EQ(Scene::Current().Index(), 2);
   EXPECT_NE(InstatntiateOBJ::Instance.Get(), nullptr);
-  Tap("Adverts");
+  TapNamed("Adverts");
   Run(0.1);
   EXPECT_EQ(Scene::Current().Index(), 1);
   EXPECT_EQ(InstatntiateOBJ::Instance.Get(), nullptr);
-  Tap("Game");
+  TapNamed("Game");
   Run(0.5);
   EXPECT_EQ(Scene::Current().Index(), 0);
   EXPECT_NE(UIManager::Instance.Get(), nullptr);
@@ -86,12 +79,12 @@ TEST_F(DevScenesTest, ATargeterTakesTheNextOfItsListTheFrameAfterItsTargetDies) 
   EXPECT_EQ(a.CurrentTarget()->Object().name, "A1");  // Its owner's id is 2: the first list.
   EXPECT_EQ(b.CurrentTarget()->Object().name, "B1");
 
-  Tap("KillA1");
+  TapNamed("KillA1");
   EXPECT_EQ(a.CurrentTarget()->Object().name, "A2");
   EXPECT_EQ(Named<InstatntiateOBJ>("Spawner").listEnemyA.size(), 2U);
-  Tap("KillA3");  // Not its target: it keeps the one it has.
+  TapNamed("KillA3");  // Not its target: it keeps the one it has.
   EXPECT_EQ(a.CurrentTarget()->Object().name, "A2");
-  Tap("KillA2");
+  TapNamed("KillA2");
   // With its list empty there is no target, and it keeps looking without harm.
   EXPECT_EQ(a.CurrentTarget(), nullptr);
   EXPECT_EQ(Named<InstatntiateOBJ>("Spawner").GetEnemy(2), nullptr);
@@ -101,7 +94,7 @@ TEST_F(DevScenesTest, ATargeterTakesTheNextOfItsListTheFrameAfterItsTargetDies) 
 
 TEST_F(DevScenesTest, TenDummiesComeWithTheirIdsInsideTheSquareAndOnlyTheRightIdDestroysOne) {
   Start(2);
-  Tap("SpawnTen");
+  TapNamed("SpawnTen");
   std::set<int> ids;
   TrenkEnemy* seventh = nullptr;
   for (TrenkEnemy* dummy : Scene::Current().Root().GetAllInChildren<TrenkEnemy>()) {

@@ -95,6 +95,13 @@ class HomeFixture : public ServicesFixture {
     }
     ADD_FAILURE() << button->Object().name << " cannot be tapped now";
   }
+  /// Taps the button of that object's name, as `Tap` does.
+  void TapNamed(std::string_view name) {
+    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
+      if (tappable.name == name) return Tap(tappable.button);
+    }
+    ADD_FAILURE() << name << " cannot be tapped now";
+  }
   static bool Tappable(const ui::Button* button) {
     for (const ui::TappableButton& tappable : ui::TappableButtons()) {
       if (tappable.button == button) return true;

@@ -29,13 +29,6 @@ class TutorialTest : public HomeFixture {
     Run(0.3);
   }
 
-  void TapNamed(std::string_view name) {
-    for (const ui::TappableButton& tappable : ui::TappableButtons()) {
-      if (tappable.name == name) return Tap(tappable.button);
-    }
-    ADD_FAILURE() << name << " cannot be tapped now";
-  }
-
   static TutorialController& Tutorial() { return *TutorialController::Instance; }
   static PopupTut& Overlay() { return *Tutorial().popupTut; }
   static bool MessageUp() { return Overlay().IsOpen(); }
