@@ -73,7 +73,8 @@ void QueryACircle(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) {
     SceneObject& object = CreateObject("Enemy");
     object.layer = enemy;
-    object.SetPosition({static_cast<float>(i % 10), static_cast<float>(i / 10)});
+    const int row = i / 10;
+    object.SetPosition({static_cast<float>(i % 10), static_cast<float>(row)});
     object.Add<CircleCollider>().radius = 0.3F;
   }
   std::vector<Collider*> found;

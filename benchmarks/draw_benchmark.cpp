@@ -21,7 +21,7 @@ void DrawSprites(benchmark::State& state) {
   const auto content = std::make_shared<const Content>(files, "");
   Engine engine(EngineSetup{.content = content});
   CreateObject("Camera").Add<Camera>().halfHeight = 6;
-  Sprite sprite{.texture = Textures::Current().Add(Image{64, 64, std::vector<std::uint32_t>(64 * 64, ~0U)}),
+  Sprite sprite{.texture = Textures::Current().Add(Image{64, 64, std::vector<std::uint32_t>(64UL * 64, ~0U)}),
                 .uv = {{0, 0}, {0.5F, 0.5F}},
                 .size = {40, 40},
                 .pivot = {20, 20}};
@@ -31,7 +31,8 @@ void DrawSprites(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     auto& renderer = CreateObject("Enemy", i % 10 == 0 ? &vehicle : nullptr).Add<SpriteRenderer>();
     renderer.sprite = &sprite;
-    const Vec2 at{(i % 50) * 0.1F - 2.5F, (i / 50) * 0.1F - 5};
+    const int row = i / 50;
+    const Vec2 at{(i % 50) * 0.1F - 2.5F, row * 0.1F - 5};
     renderer.Object().SetPosition(at);
     renderer.sortingOrder = static_cast<int>(at.y * -100);
   }

@@ -263,7 +263,7 @@ std::string Helper::GetTranslation(std::string_view key) {
 std::string Helper::TimeToString(double seconds) {
   constexpr std::string_view kKey = "lb_time_to_string";
   const auto whole = static_cast<long long>(seconds);
-  const std::string format = GetTranslation(kKey);
+  std::string format = GetTranslation(kKey);
   try {
     return fmt::format(fmt::runtime(format), whole / 60 % 60, whole % 60);
   } catch (const fmt::format_error&) {

@@ -89,7 +89,7 @@ void TimerSystem::StopTimeScale() {
   GameplayManager::Instance->SetState(GameState::Pause);
 }
 
-void TimerSystem::StopTimeScale(float seconds, Action callBack) {
+void TimerSystem::StopTimeScale(float seconds, const Action& callBack) {
   delayedStop.Dispose();
   delayedStop.After(Wait::RealSeconds(seconds), [callBack] {
     if (callBack) callBack();

@@ -17,7 +17,7 @@ class TimerSystem : public Component, public Singleton<TimerSystem> {
   /// Time stands still, and a run is paused.
   static void StopTimeScale();
   /// The same after `seconds` of real time, once `callBack` has run.
-  void StopTimeScale(float seconds, Action callBack);
+  void StopTimeScale(float seconds, const Action& callBack);
   /// Drops a delayed stop that has not come yet: it belongs to the run that asked for it.
   void CancelDelayedStop();
   /// Time runs again; a paused run plays on.

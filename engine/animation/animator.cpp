@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/scene/tinted.h"
@@ -34,7 +36,8 @@ void Animator::Check(Checks& checks) const {
   checks.That(initial.empty() || HasState(initial), "there is no state '" + initial + "'");
   for (const auto& [name, state] : states) {
     for (const auto& [path, track] : state.clip->tracks) {
-      checks.That(FindPath(Object(), path) != nullptr, "state '" + name + "' keys '" + path + "', which is not there");
+      checks.That(FindPath(Object(), path) != nullptr,
+                  fmt::format("state '{}' keys '{}', which is not there", name, path));
     }
   }
 }

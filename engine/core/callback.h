@@ -20,6 +20,7 @@ class Callback<Result(Args...)> {
 
   template <class F>
   requires(!std::is_same_v<F, Callback> && std::is_invocable_r_v<Result, F&, Args...>) Callback(F function) {
+    // NOLINTNEXTLINE(misc-redundant-expression): each part is a constant of F, true for some and false for others.
     if constexpr (sizeof(F) <= kRoom && alignof(F) <= alignof(void*) && std::is_trivially_copyable_v<F>) {
       std::memcpy(room, static_cast<const void*>(&function), std::is_empty_v<F> ? 0 : sizeof(F));
     } else {

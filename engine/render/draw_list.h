@@ -26,7 +26,7 @@ struct DrawKey {
   std::uint8_t innerLayer = 0;
   std::int32_t innerOrder = 0;
 
-  auto operator<=>(const DrawKey&) const = default;
+  auto operator<=>(const DrawKey&) const = default;  // NOLINT(modernize-use-nullptr): the defaulted order has no 0.
 };
 
 /// One corner of a triangle, in canvas units from the top left (y running down).

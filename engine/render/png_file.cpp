@@ -17,7 +17,8 @@ Image LoadPng(const std::filesystem::path& path) {
   Image image{converted->w, converted->h,
               std::vector<std::uint32_t>(static_cast<std::size_t>(converted->w) * converted->h)};
   for (int y = 0; y < image.height; ++y) {
-    std::memcpy(&image.At(0, y), static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch,
+    std::memcpy(&image.At(0, y),
+                static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::ptrdiff_t>(y) * converted->pitch,
                 static_cast<std::size_t>(image.width) * 4);
   }
   SDL_FreeSurface(converted);

@@ -36,8 +36,10 @@ void GridLayout::Arrange() {
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     RectTransform& cell = *cells[i];
-    const Vec2 place{padding + static_cast<float>(i % across) * (cellSize.x + spacing.x),
-                     padding + static_cast<float>(i / across) * (cellSize.y + spacing.y)};
+    const std::size_t row = i / across;
+    const std::size_t column = i % across;
+    const Vec2 place{padding + static_cast<float>(column) * (cellSize.x + spacing.x),
+                     padding + static_cast<float>(row) * (cellSize.y + spacing.y)};
     if (cell.AnchorMin() != Vec2(0, 1) || cell.AnchorMax() != Vec2(0, 1)) cell.SetAnchors(Vec2(0, 1));
     if (cell.SizeDelta() != cellSize) cell.SetSizeDelta(cellSize);
     // From the top left corner, down.

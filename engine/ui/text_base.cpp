@@ -19,7 +19,9 @@ bool Fits(const TextBlock& block, Vec2 box, bool wrap) {
 /// Shares of the spare room to the left and above.
 Vec2 AlignShare(TextAlign align) {
   const int index = static_cast<int>(align);
-  return {static_cast<float>(index % 3) * 0.5F, static_cast<float>(index / 3) * 0.5F};
+  const int row = index / 3;
+  const int column = index % 3;
+  return {static_cast<float>(column) * 0.5F, static_cast<float>(row) * 0.5F};
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void Enemy::TakeDamage(float value, float pushBackForce, SceneObject* target, bo
   const float critRate = VehicleCritRate();
   bool isCrit = Helper::Random_Conditional(100 - critRate, critRate);
   if (!isCrit && Helper::IsLuckApply()) isCrit = Helper::Random_Conditional(100 - critRate, critRate);
-  if (isCrit) value *= static_cast<float>(Constant::CRIT_MULTIPLE / 100);
+  if (isCrit) value *= static_cast<float>(Constant::CRIT_MULTIPLE) / 100;
 
   currentHp -= value;
   OnReviceDamage(Position(), value, isCrit);

@@ -19,7 +19,7 @@ bool IsPlaying() {
   return ads != nullptr && (ads->IsShowingAdReward || ads->IsShowingAdInter);
 }
 
-void Rewarded(const UIBase& screen, const std::string& placement, Action reward) {
+void Rewarded(const UIBase& screen, const std::string& placement, const Action& reward) {
   AdsManager* ads = Ads();
   if (ads == nullptr) return;
   const Handle<const UIBase> asked(&screen);

@@ -69,7 +69,8 @@ void EquipmentGrid::Bind() {
     auto* rect = cell.Object().Get<ui::RectTransform>();
     rect->SetAnchors({0, 1});
     rect->SetSize(cellSize);
-    const auto row = static_cast<float>(slot / columns);
+    const int rowIndex = slot / columns;
+    const auto row = static_cast<float>(rowIndex);
     const auto column = static_cast<float>(slot % columns);
     rect->SetAnchoredPosition(
         {left + column * pitchX + cellSize.x / 2, -(padding + row * RowPitch() + cellSize.y / 2)});
@@ -87,7 +88,8 @@ UIEquipmentItem* EquipmentGrid::CellOf(const Item& item) const {
 }
 
 void EquipmentGrid::ScrollToSlot(int slot) {
-  const float top = static_cast<float>(slot / columns) * RowPitch();
+  const int row = slot / columns;
+  const float top = static_cast<float>(row) * RowPitch();
   const auto* view = Object().Get<ui::RectTransform>();
   const float most = std::max(0.0F, content->Size().y - (view != nullptr ? view->Size().y : 0));
   content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(top, 0.0F, most)});

@@ -157,7 +157,7 @@ bool UISelectVehicle::IsLocked() const { return currentUpgrade() || needUpgrade;
 
 void UISelectVehicle::InitUI() {
   for (const auto& [button, action] : kButtons) {
-    Wire(this->*button, [this, action] { (this->*action)(); });
+    Wire(this->*button, [this, action = action] { (this->*action)(); });
   }
 
   controller().currentUpgrade = false;
@@ -406,7 +406,7 @@ void UISelectVehicle::UpgradeCar() {
   OnUpdateUI();
 }
 
-void UISelectVehicle::RewardedForShown(std::string_view placement, Callback<void(EVehicleType)> reward) {
+void UISelectVehicle::RewardedForShown(std::string_view placement, const Callback<void(EVehicleType)>& reward) {
   const SDKKVManager* services = SDKKVManager::Instance;
   AdsManager* ads = services != nullptr ? services->AdsManager() : nullptr;
   if (ads == nullptr) return;

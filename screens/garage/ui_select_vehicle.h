@@ -160,7 +160,7 @@ class UISelectVehicle : public UIBase {
   void RefreshPrices();
   Routine IEFuse();
   /// The garage's rewarded adverts: the reward goes to the vehicle that it was watched for, when it comes.
-  void RewardedForShown(std::string_view placement, Callback<void(EVehicleType)> reward);
+  void RewardedForShown(std::string_view placement, const Callback<void(EVehicleType)>& reward);
 
   ERarity cachedRarity = ERarity::Common;
   bool fusing = false;

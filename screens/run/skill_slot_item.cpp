@@ -39,7 +39,7 @@ std::string Upper(std::string text) {
 /// The text of `key` with its one argument; the text as it stands when it takes none.
 template <class Value>
 std::string Formatted(std::string_view key, Value value) {
-  const std::string text = Helper::GetTranslation(key);
+  std::string text = Helper::GetTranslation(key);
   try {
     return fmt::format(fmt::runtime(text), value);
   } catch (const fmt::format_error&) {

@@ -95,7 +95,7 @@ void UIPopupResult::ShowCoins(int coins) {
   textCoin->SetText(std::to_string(coins));
 }
 
-void UIPopupResult::CountCoins(int target, float seconds, Action done) {
+void UIPopupResult::CountCoins(int target, float seconds, const Action& done) {
   coinCount.Kill();
   coinCount = Tweens::Count(*this, currentCoin, target, seconds, [this](int coins) { ShowCoins(coins); })
                   .InRealTime()

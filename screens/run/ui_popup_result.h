@@ -52,7 +52,7 @@ class UIPopupResult : public UIBase {
   /// Starts a showing: the run's totals, the equipment, the buttons.
   void InitResult();
   /// Counts the shown coins up to `target` over `seconds` of real time.
-  void CountCoins(int target, float seconds, Action done = nullptr);
+  void CountCoins(int target, float seconds, const Action& done = nullptr);
   Routine IEActiveNoThanks();
   virtual bool IsWin() const = 0;
 

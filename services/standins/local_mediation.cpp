@@ -34,7 +34,7 @@ void LocalMediation::Init(const std::string& appKey) {
   });
 }
 
-void LocalMediation::Load(Slot& slot, const AdvertBehaviour& behaviour, Callback<void(bool)> done) {
+void LocalMediation::Load(Slot& slot, const AdvertBehaviour& behaviour, const Callback<void(bool)>& done) {
   if (slot.loading || slot.ready) return;
   slot.loading = true;
   if (behaviour.load == AdvertBehaviour::Load::Never && Device::IsReachable()) return;  // It stays loading.

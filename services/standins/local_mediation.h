@@ -49,7 +49,7 @@ class LocalMediation : public MediationService, private Tracked {
   };
 
   /// Ends a load as the settings of its kind say: `done(true)` with an advert, `done(false)` without.
-  void Load(Slot& slot, const AdvertBehaviour& behaviour, Callback<void(bool)> done);
+  void Load(Slot& slot, const AdvertBehaviour& behaviour, const Callback<void(bool)>& done);
   std::string WhyNoAdvert() const;
   void Impression(const std::string& adUnit, const std::string& placement, double revenue);
   void ShowBannerIfWanted();

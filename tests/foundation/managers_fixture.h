@@ -28,7 +28,7 @@ class ManagersFixture : public EngineFixture {
       const bool wanted =
           path.starts_with("templates/managers/") || path.starts_with("templates/effects/") ||
           path.starts_with("templates/pickups/") ||
-          std::ranges::any_of(more, [&path](const std::string& start) { return path.starts_with(start); });
+          std::ranges::any_of(more, [&path = path](const std::string& start) { return path.starts_with(start); });
       if (wanted) files[path] = text;
     }
     // The game's layers, with none of its scenes.

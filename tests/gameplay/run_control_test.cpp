@@ -49,7 +49,7 @@ class RunControlTest : public testing::Test {
 
   /// Frames until the run's clock reads `seconds`, for at most twice as long.
   void RunUntilClock(int seconds) {
-    for (long frame = 0; frame < seconds * 120 && Game().CurrentTimePlay() < seconds; ++frame) Run(1.0 / 60);
+    for (long frame = 0; frame < seconds * 120L && Game().CurrentTimePlay() < seconds; ++frame) Run(1.0 / 60);
   }
 
   std::optional<Engine> engine;

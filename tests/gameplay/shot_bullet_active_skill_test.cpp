@@ -74,8 +74,8 @@ TEST_F(ShotBulletActiveSkillTest, ABurstKeepsItsCadenceAtAnyFrameRate) {
       Run(3.5, fps);
       ASSERT_EQ(recording.shots.size(), 3U * test.bullets) << "three bursts, at 0, 1.2 and 2.4 s";
       for (std::size_t i = 0; i < recording.shots.size(); ++i) {
-        const double due =
-            1.2 * static_cast<double>(i / test.bullets) + test.step * static_cast<double>(i % test.bullets + 1);
+        const std::size_t burst = i / test.bullets;
+        const double due = 1.2 * static_cast<double>(burst) + test.step * static_cast<double>(i % test.bullets + 1);
         EXPECT_NEAR(recording.shots[i].time - start, due, 1.0 / fps + 1e-6) << "shot " << i;
       }
     }

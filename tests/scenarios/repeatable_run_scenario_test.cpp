@@ -57,7 +57,7 @@ class RepeatableRunScenario : public ScenarioFixture {
       spawns->inUse = std::move(now);
     });
     Do("wait 30");
-    const Spawns counted = *spawns;
+    Spawns counted = *spawns;
     Quit();
     SetUp();
     return counted;

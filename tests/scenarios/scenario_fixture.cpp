@@ -32,7 +32,7 @@ struct TemporaryFolder {
 
 /// A copy of the shipped content with a campaign of that many seconds.
 std::filesystem::path ShorterCampaign(int seconds) {
-  const std::filesystem::path copy =
+  std::filesystem::path copy =
       std::filesystem::temp_directory_path() / ("orvell-scenario-content-" + std::to_string(::getpid()));
   std::filesystem::remove_all(copy);
   std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,

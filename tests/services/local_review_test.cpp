@@ -11,7 +11,7 @@ class ReviewTest : public EngineFixture {
   void SetUp() override { Start(); }
 
   /// The error codes of the request and of the launch; -1 for a step that did not answer or was not taken.
-  std::pair<int, int> Flow(ServicesConfig config) {
+  std::pair<int, int> Flow(const ServicesConfig& config) {
     LocalReview review(config);
     std::pair<int, int> errors{-1, -1};
     review.RequestReviewFlow([&](std::optional<ReviewTicket> ticket, int error) {
@@ -32,7 +32,7 @@ TEST_F(ReviewTest, EachStepEndsInSuccessOrItsErrorCode) {
 TEST_F(ReviewTest, ATicketServesOnceAndAnUnknownOneIsRefused) {
   LocalReview review({});
   std::optional<ReviewTicket> issued;
-  review.RequestReviewFlow([&](std::optional<ReviewTicket> ticket, int) { issued = ticket; });
+  review.RequestReviewFlow([&](std::optional<ReviewTicket> ticket, int) { issued = std::move(ticket); });
   Run(0.5);
   ASSERT_TRUE(issued);
   std::vector<int> errors;

@@ -116,8 +116,6 @@ class Bot {
  public:
   enum class Mode { Off, Stand, Drive };
 
-  explicit Bot(Playtest& playtest) : playtest(playtest) {}
-
   void SetMode(Mode value) {
     mode = value;
     if (mode != Mode::Drive) LiftFinger();
@@ -204,7 +202,6 @@ class Bot {
     down = false;
   }
 
-  Playtest& playtest;
   Mode mode = Mode::Off;
   long frames = 0;
   bool down = false;
@@ -217,7 +214,7 @@ class Bot {
 
 void AddGameLines(Playtest& playtest) {
   auto crowd = std::make_shared<Crowd>();
-  auto bot = std::make_shared<Bot>(playtest);
+  auto bot = std::make_shared<Bot>();
   playtest.AddBeforeFrame([crowd, bot] {
     bot->Step();
     crowd->Step();

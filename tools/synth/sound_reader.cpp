@@ -25,8 +25,8 @@ struct Node {
   const std::string& file;
   int line;
 
-  Node(YAML::Node node, const std::string& file, int fallbackLine)
-      : yaml(std::move(node)), file(file), line(yaml.Mark().line >= 0 ? yaml.Mark().line + 1 : fallbackLine) {}
+  Node(const YAML::Node& node, const std::string& file, int fallbackLine)
+      : yaml(node), file(file), line(yaml.Mark().line >= 0 ? yaml.Mark().line + 1 : fallbackLine) {}
 
   [[noreturn]] void Fail(std::string_view what) const {
     throw DescriptionError(fmt::format("{}:{}: {}", file, line, what));

@@ -66,7 +66,7 @@ TEST_F(AudioSourceTest, ClipsAreNamedByTheirPathAndAMissingOneStopsTheLoad) {
       {"clip: half, volume: 1.5", "'volume' must be from 0 to 1"},
   };
   for (const auto& [fields, message] : cases) {
-    ExpectError<ContentError>([&fields] { WithClips("Speaker:\n  AudioSource:\n    {" + fields + "}"); },
+    ExpectError<ContentError>([&fields = fields] { WithClips("Speaker:\n  AudioSource:\n    {" + fields + "}"); },
                               "templates/test.yaml:3: " + message);
   }
 }

@@ -120,7 +120,8 @@ Wall: {layer: Enemy, rotation: 90, BoxCollider: {size: [4, 1]}})");
       {"Searcher: {layerCast: [Enemy, Nobody]}", "there is no contact layer 'Nobody'"},
   };
   for (const auto& [component, message] : cases) {
-    ExpectError<ContentError>([&] { ContentOf("Thing:\n  " + component); }, "templates/test.yaml:2: " + message);
+    ExpectError<ContentError>([&component = component] { ContentOf("Thing:\n  " + component); },
+                              "templates/test.yaml:2: " + message);
   }
 }
 

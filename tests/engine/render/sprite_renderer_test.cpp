@@ -98,7 +98,7 @@ Thing: {SpriteRenderer: {sortingLayer: UI, sortingOrder: 7, flipX: true, drawMod
       {"size: [0, 1]", "'size' must be positive"},
   };
   for (const auto& [field, message] : cases) {
-    ExpectError<ContentError>([&field] { ContentOf("Thing:\n  SpriteRenderer:\n    " + field); },
+    ExpectError<ContentError>([&field = field] { ContentOf("Thing:\n  SpriteRenderer:\n    " + field); },
                               "templates/test.yaml:3: " + message);
   }
 }
@@ -191,7 +191,8 @@ TEST_F(SpriteRendererTest, ACrowdFromOnePageDrawsInOneBatchAndAllocatesNothingOn
   for (int i = 0; i < 2000; ++i) {
     auto& enemy = CreateObject("Enemy", i % 10 == 0 ? &vehicle.Object() : nullptr).Add<SpriteRenderer>();
     enemy.sprite = sprites[0].get();
-    const Vec2 at{(i % 50) * 0.1F - 2.5F, (i / 50) * 0.1F - 2};
+    const int row = i / 50;
+    const Vec2 at{(i % 50) * 0.1F - 2.5F, row * 0.1F - 2};
     enemy.Object().SetPosition(at);
     enemy.sortingOrder = static_cast<int>(at.y * -100);  // Lower ones in front, as enemies sort.
     enemy.flipX = i % 3 == 0;

@@ -13,7 +13,7 @@ class EnemyDeathSkillsTest : public EnemySkillsFixture {
 
 TEST_F(EnemyDeathSkillsTest, EachDeathOfAJellyLeavesThreeCopiesAroundItAtItsFactorsAndColours) {
   Enemy& splotch = SpawnEnemy("Splotch", {2, 1}, true);
-  splotch.enemySpriteController->spr->color = Color(1, 0.5F, 0.5F, 1);
+  splotch.enemySpriteController->spr->color = Color{1, 0.5F, 0.5F, 1};
   const Vec2 fell = splotch.Position();
   splotch.Die();
   const std::vector<Enemy*> copies = Live("Splotchling");
@@ -22,7 +22,7 @@ TEST_F(EnemyDeathSkillsTest, EachDeathOfAJellyLeavesThreeCopiesAroundItAtItsFact
     EXPECT_LE(Distance(copy->Position(), fell), 2.5F + 1e-4F);
     EXPECT_FALSE(copy->IsBoss());
     EXPECT_FLOAT_EQ(copy->MaxHP(), copy->enemyStats->Hp * Manager().GetMultiple() * 40);
-    EXPECT_EQ(copy->enemySpriteController->spr->color, Color(1, 0.5F, 0.5F, 1));
+    EXPECT_EQ(copy->enemySpriteController->spr->color, (Color{1, 0.5F, 0.5F, 1}));
   }
   EXPECT_EQ(Out("splotch_split").size(), 3U);
 

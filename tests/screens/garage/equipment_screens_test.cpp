@@ -77,7 +77,7 @@ TEST_F(EquipmentScreensTest, TheGridHasASpareRowAndAtLeastTwoAndKeepsItsSizeWhen
 TEST_F(EquipmentScreensTest, AnItemIsEquippedFromItsDetailsAndTakenOffByTheEquippedSlot) {
   OpenGarage();
   const std::vector<Item> items = Own({"Steath_Chip_Rare", "Attack_Engine_Common", "Core_Chip_Legendary"});
-  const Item shield = items[0];
+  const Item& shield = items[0];
   TapItem(shield);
   Run(0.3);
   PopupEquipmentInfo& info = Info();

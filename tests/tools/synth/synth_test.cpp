@@ -101,7 +101,7 @@ TEST(SynthTest, DescriptionErrorsNameTheirLine) {
       {"layers: [{wave: noise}", "test.yaml:1: end of sequence flow not found"},
   };
   for (const auto& [yaml, message] : cases) {
-    ExpectError<DescriptionError>([&yaml] { ReadSound(yaml, "test.yaml"); }, message);
+    ExpectError<DescriptionError>([&yaml = yaml] { ReadSound(yaml, "test.yaml"); }, message);
   }
 }
 
