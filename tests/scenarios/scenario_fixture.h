@@ -71,6 +71,8 @@ class ScenarioFixture : public testing::Test {
 
   /// Runs before every frame that the driver plays from now on.
   void EveryFrame(std::function<void()> step) { playtest->AddBeforeFrame(std::move(step)); }
+  /// As `--sound` does: each frame from now on waits for its moment on the wall clock.
+  void KeepRealTime() { playtest->KeepRealTime(); }
 
   /// The lines of `events.jsonl` of that event.
   std::vector<Json> Events(std::string_view name) const;

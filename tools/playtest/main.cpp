@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/clock_text.h"
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content_node.h"
 #include "engine/storage/preferences.h"
 #include "foundation/constant.h"
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
   std::string equipmentFile;
   app.add_option("--profile", profileFile, "A saved profile's text to start with")->check(CLI::ExistingFile);
   app.add_option("--equipment", equipmentFile, "A saved equipment text to start with")->check(CLI::ExistingFile);
+  bool sound = false;
+  app.add_flag("--sound", sound,
+               "Plays the sound on the device that SDL_AUDIODRIVER names, with time kept to the wall clock");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -54,7 +59,12 @@ int main(int argc, char** argv) {
     });
     Playtest playtest(game, framesPerSecond);
     AddGameLines(playtest);
+    if (sound) {
+      if (!Audio::Open()) throw std::runtime_error("there is no sound device to play on");
+      playtest.KeepRealTime();
+    }
     playtest.Run(std::cin, std::cout);
+    Audio::Close();
   } catch (const std::exception& error) {
     std::cerr << "orvell-playtest: " << error.what() << '\n';
     return 1;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
@@ -101,10 +102,19 @@ void Playtest::Measure(double seconds, Json& answer) {
   answer["batches"] = batches;
 }
 
+void Playtest::KeepRealTime() {
+  realTimeStart = std::chrono::steady_clock::now();
+  realTimeFrames = 0;
+}
+
 void Playtest::PlayFrame() {
   for (const auto& step : beforeFrame) step();
   picture->PumpEvents();
   game.Frame(FrameSeconds());
+  if (!realTimeStart) return;
+  ++realTimeFrames;
+  const std::chrono::duration<double> due(static_cast<double>(realTimeFrames) * FrameSeconds());
+  std::this_thread::sleep_until(*realTimeStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(due));
 }
 
 void Playtest::Tap(Vec2 point) {

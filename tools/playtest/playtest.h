@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,6 +42,9 @@ class Playtest {
   /// Runs frames for that many seconds of real time; `until` stops early once it holds.
   void Advance(double seconds, const std::function<bool()>& until = {});
   double FrameSeconds() const { return 1.0 / framesPerSecond; }
+  /// From now on each frame waits for its moment on the wall clock, so that a sound device hears the game at the
+  /// pace that it plays.
+  void KeepRealTime();
 
  private:
   void AddEngineCommands();
@@ -57,6 +62,8 @@ class Playtest {
   std::unique_ptr<Display> picture;
   int framesPerSecond;
   Vec2 finger{0};  ///< Where the last press or move put it.
+  std::optional<std::chrono::steady_clock::time_point> realTimeStart;
+  long realTimeFrames = 0;  ///< Played since `realTimeStart`.
   std::map<std::string, Command, std::less<>> commands;
   std::vector<std::function<void(Json&)>> stateParts;
   std::vector<std::function<void()>> beforeFrame;

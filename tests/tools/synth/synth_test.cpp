@@ -4,7 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
+#include <numbers>
 
 #include "tests/support/expect_error.h"
 #include "tools/synth/renderer.h"
@@ -36,11 +37,36 @@ std::vector<float> ReadWav(const std::filesystem::path& file) {
   return samples;
 }
 
-/// The step from the last sample to the first is no larger than the sound's steps from one sample to the next.
+/// Played round, the join from the last sample to the first is no larger a step, nor a sharper bend of the slope,
+/// than the sound makes anywhere else: the value and the slope meet, so the join does not click.
 bool LoopsWithoutASeam(const std::vector<float>& samples) {
+  const std::size_t size = samples.size();
+  const auto at = [&samples, size](std::size_t i) { return samples[i % size]; };
   float steepest = 0;
-  for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
-  return std::abs(samples.front() - samples.back()) <= steepest;
+  float sharpest = 0;
+  for (std::size_t i = 2; i < size; ++i) {
+    steepest = std::max(steepest, std::abs(at(i) - at(i - 1)));
+    sharpest = std::max(sharpest, std::abs(at(i) - 2 * at(i - 1) + at(i - 2)));
+  }
+  const float step = std::abs(at(size) - at(size - 1));
+  const float bend = std::max(std::abs(at(size) - 2 * at(size - 1) + at(size - 2)),
+                              std::abs(at(size + 1) - 2 * at(size) + at(size - 1)));
+  return step <= steepest && bend <= sharpest;
+}
+
+/// How alike two sounds are, from 0 to 1, both from their starts: 1 for the same samples at any level.
+double Likeness(const std::vector<float>& a, const std::vector<float>& b) {
+  double both = 0;
+  double first = 0;
+  double second = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const double x = i < a.size() ? a[i] : 0;
+    const double y = i < b.size() ? b[i] : 0;
+    both += x * y;
+    first += x * x;
+    second += y * y;
+  }
+  return std::abs(both) / std::sqrt(first * second);
 }
 
 constexpr const char* kNoisyHit = R"(
@@ -105,13 +131,32 @@ TEST(SynthTest, DescriptionErrorsNameTheirLine) {
   }
 }
 
+/// Every sound that the build made, by its name.
+std::map<std::string, std::vector<float>> GameSounds() {
+  std::map<std::string, std::vector<float>> sounds;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVELL_ASSET_DIR) / "sound")) {
+    sounds.emplace(entry.path().stem().string(), ReadWav(entry.path()));
+  }
+  return sounds;
+}
+
+TEST(SynthTest, TheLoopCheckFindsAJumpOrAKinkAtTheJoin) {
+  const auto wave = [](double cycles, auto shape) {
+    std::vector<float> samples(1000);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<float>(shape(2 * std::numbers::pi * cycles * static_cast<double>(i) / 1000));
+    }
+    return samples;
+  };
+  const auto sine = [](double phase) { return std::sin(phase); };
+  EXPECT_TRUE(LoopsWithoutASeam(wave(3, sine)));
+  EXPECT_FALSE(LoopsWithoutASeam(wave(2.75, sine))) << "cut off at its top: a jump";
+  EXPECT_FALSE(LoopsWithoutASeam(wave(0.5, sine))) << "half a hump ends falling where it starts rising: a kink";
+}
+
 TEST(SynthTest, EveryGameSoundIsBuiltBelowFullScaleWithoutAClickAtItsEnds) {
-  const std::filesystem::path folder = std::filesystem::path(ORVELL_ASSET_DIR) / "sound";
-  std::set<std::string> found;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().stem().string();
-    const std::vector<float> samples = ReadWav(entry.path());
-    found.insert(name);
+  const std::map<std::string, std::vector<float>> sounds = GameSounds();
+  for (const auto& [name, samples] : sounds) {
     ASSERT_FALSE(samples.empty()) << name;
     EXPECT_LE(Peak(samples), kHeadroom) << name;
     EXPECT_GT(Peak(samples), 0.01) << name;
@@ -129,7 +174,19 @@ TEST(SynthTest, EveryGameSoundIsBuiltBelowFullScaleWithoutAClickAtItsEnds) {
                            "win",           "lose",       "warning",       "fuse",           "wheel_roll",
                            "gun_shot",      "bullet_hit", "explosion",     "music_home",     "music_battle_1",
                            "music_battle_2"}) {
-    EXPECT_TRUE(found.contains(name)) << name;
+    EXPECT_TRUE(sounds.contains(name)) << name;
+  }
+}
+
+TEST(SynthTest, NoGameSoundIsACopyOfAnotherAtAnotherLevel) {
+  const std::map<std::string, std::vector<float>> sounds = GameSounds();
+  std::vector<float> quieter = sounds.at("gun_shot");
+  for (float& sample : quieter) sample *= 0.5F;
+  EXPECT_NEAR(Likeness(sounds.at("gun_shot"), quieter), 1, 1e-6);
+  for (auto first = sounds.begin(); first != sounds.end(); ++first) {
+    for (auto second = std::next(first); second != sounds.end(); ++second) {
+      EXPECT_LT(Likeness(first->second, second->second), 0.9) << first->first << " and " << second->first;
+    }
   }
 }
 
