@@ -69,6 +69,10 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
 
   GameState State() const { return state; }
   GameType CurrentGameplayType() const { return gameplayType; }
+  /// A run is under way and neither paused nor over; false without run control.
+  static bool IsPlaying();
+  /// A run of that type is under way, paused or not.
+  static bool IsRunOf(GameType type);
   int CurrentCoinCount() const { return currentCoinCount; }
   int CurrentKillCount() const { return currentKillCount; }
   int CurrentTimePlay() const { return currentTimePlay; }

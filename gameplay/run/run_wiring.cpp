@@ -38,10 +38,6 @@ bool RunOf(GameType type) {
 
 UIInGame* Hud() { return UIManager::Instance ? UIManager::Instance->uIInGame.Get() : nullptr; }
 
-void Play(const AudioClip* clip) {
-  if (SoundManager* sound = SoundManager::Instance) sound->PlaySoundFx(clip, false);
-}
-
 }  // namespace
 
 void WireRun() {
@@ -60,19 +56,6 @@ void WireRun() {
     return player != nullptr && player->tankMovement != nullptr && player->tankMovement->IsTouching();
   };
 
-  PlayerSources& player = Player::Sources();
-  player.tutorialRun = [] { return RunOf(GameType::Tutorial); };
-  player.endlessRun = [] { return RunOf(GameType::Endless); };
-  player.playUpgradeSound = [] {
-    if (SoundManager* sound = SoundManager::Instance) Play(sound->upgradeSfx);
-  };
-  player.initZoneMap = [] {
-    if (MapController* map = MapController::Instance) map->Init();
-  };
-  CarController::Sources().playUpgradeSound = player.playUpgradeSound;
-  CarController::Sources().showNotEnoughCoin = [](float /*seconds*/) {
-    if (UIManager* screens = UIManager::Instance) screens->ShowTextNotEnoughCoin();
-  };
   PlayerStats::Sources().spawnUpgradeEffect = [](SceneObject& vehicle) {
     if (ObjectPooler* pool = ObjectPooler::Instance)
       Helper::SpawnEffect(pool->fxUiUpgare, vehicle.Position(), &vehicle, 1);
@@ -82,26 +65,6 @@ void WireRun() {
       skills->GunTransform = turret;
       skills->GunFirePos = muzzle;
     }
-  };
-
-  SoundManager::Sources().musicSetting = [] { return !Player::Instance || Player::Instance->GetMusicSetting(); };
-  SoundManager::Sources().soundSetting = [] { return !Player::Instance || Player::Instance->GetSoundSetting(); };
-
-  HelperSources& helper = Helper::Sources();
-  helper.luck = [] { return Player::Instance ? Player::Instance->Luck() : 0.0F; };
-  helper.vehiclePosition = [] { return Player::Instance ? Player::Instance->Position() : Vec2(0); };
-  helper.respawnOffset = [] { return EnemySpawner::Instance ? EnemySpawner::Instance->ReSpawnOffset : 0.0F; };
-  helper.effect = [](std::string_view key) -> Template<PoolingObject> {
-    const DataManager* data = DataManager::Instance;
-    return data != nullptr && data->dataEffect != nullptr ? data->dataEffect->Find(key) : Template<PoolingObject>();
-  };
-
-  helper.showText = [](std::string_view text) {
-    UIManager* screens = UIManager::Instance;
-    if (screens == nullptr || !screens->textNotEnoughtCoin) return;
-    UITextPopup& toast = *screens->textNotEnoughtCoin;
-    if (toast.text) toast.text->SetText(std::string(text));
-    toast.Show(1.5F);
   };
 
   SkillController::Sources().initSkillBar = [] {

@@ -91,7 +91,6 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
-  Constant::Sources().developerMode = [] { return Instance ? Instance->tester : Application::IsDeveloper(); };
   RunHooks& run = RunHooks::Get();
   run.showSkillChoice = [] {
     if (Instance != nullptr) Instance->ShowPopupSelectSkill();

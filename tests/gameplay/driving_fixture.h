@@ -17,6 +17,7 @@
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/player/tank_movement.h"
+#include "tests/support/fixed_remote_config.h"
 
 namespace orvell {
 
@@ -48,12 +49,11 @@ TestGame:
   static constexpr Vec2 kRest{0, -250};
 
   void SetUp() override {
-    flags.clear();
     Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     files["templates/driving_test.yaml"] = std::string(kTemplates) + extraTemplates;
     content = std::make_shared<const Content>(std::move(files), ORVELL_ASSET_DIR);
     engine.emplace(EngineSetup{.content = content, .seed = 1});
-    Constant::Sources().remoteFlag = &RemoteFlag;
+    remote = &UseFixedRemoteConfig();
     JoyStick::Sources().isGameplay = [this] { return playing; };
     Instantiate(*content->FindTemplate("TestGame"));
     EquipmentController::Instance->Init();
@@ -96,12 +96,8 @@ TestGame:
     Visual().InitVisual();
   }
 
-  static bool RemoteFlag(std::string_view key, bool fallback) {
-    const auto found = flags.find(std::string(key));
-    return found != flags.end() ? found->second : fallback;
-  }
-
-  static inline std::map<std::string, bool> flags;
+  /// The remote switches, such as "STATIC_JOYSTICK", as texts.
+  FixedRemoteConfig* remote = nullptr;
   bool playing = false;
   std::string extraTemplates;
   std::shared_ptr<const Content> content;

@@ -158,10 +158,6 @@ Game:
   }
 
   void RecordHooks() {
-    HelperSources& helper = Helper::Sources();
-    helper.luck = [] { return Player::Instance->Luck(); };
-    helper.vehiclePosition = [] { return Player::Instance->Position(); };
-    helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
     RunHooks& hooks = RunHooks::Get();
     hooks.showSkillChoice = [this] { ++skillChoices; };
     hooks.showBossChest = [this] { ++bossChests; };

@@ -53,7 +53,7 @@ TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
   Release();
   ExpectAt(Base().LocalPosition(), kRest);
 
-  flags["STATIC_JOYSTICK"] = true;
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest + Vec2(30, 0));
   ExpectAt(Base().LocalPosition(), kRest);
   // The finger's offset from the resting base steers.
@@ -74,7 +74,7 @@ TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
   ExpectAt(Stick().touch->LocalPosition(), {kKnobRadius, 0});
   Release();
 
-  flags["MOVING_JOYSTICK"] = false;
+  remote->values["MOVING_JOYSTICK"] = "false";
   Press(start);
   Move(far);
   ExpectAt(Base().LocalPosition(), start);
@@ -107,7 +107,7 @@ TEST_F(JoyStickTest, OnlyTheVerticalShareIsStretchedAndTheArrowPointsAtTheFinger
 
 TEST_F(JoyStickTest, TheBaseCentrePointsNowhere) {
   playing = true;
-  flags["STATIC_JOYSTICK"] = true;
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest);
   EXPECT_EQ(Stick().Data().direction, glm::vec3(0));
   EXPECT_EQ(Stick().Data().length, 0);

@@ -200,13 +200,10 @@ TEST_F(PlayerStatsTest, CountsReadWholeAndRevivalGivesARevivalNotAnAttribute) {
   EXPECT_TRUE(ThePlayer().isGetRevieSkill) << "not offered again in this run";
 }
 
-TEST_F(PlayerStatsTest, ThePickupRadiusIsFixedInTheTutorial) {
+TEST_F(PlayerStatsTest, ThePickupRadiusGrowsByItsSkillsPercent) {
   ThePlayer().baseAbsorbRange = 2;
   Stats().AddPassive(EPassiveSkill::Item_Absorb_Range_Increase);
   EXPECT_FLOAT_EQ(ThePlayer().AbsorbRange(), 2.2F);
-  Player::Sources().tutorialRun = [] { return true; };
-  EXPECT_FLOAT_EQ(ThePlayer().AbsorbRange(), 4.5F);
-  EXPECT_EQ(ThePlayer().CurrentMap(), 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(TankMovementTest, NothingDrivesBetweenRunsWhilePausedOrFromTheBaseCentre)
   Release();
 
   playing = true;
-  flags["STATIC_JOYSTICK"] = true;
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest);
   Run(10);
   EXPECT_EQ(Vehicle().Position(), held);
