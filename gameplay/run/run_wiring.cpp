@@ -41,7 +41,6 @@ UIInGame* Hud() { return UIManager::Instance ? UIManager::Instance->uIInGame.Get
 }  // namespace
 
 void WireRun() {
-  JoyStick::Sources().isGameplay = [] { return Playing(); };
   ActiveSkill::Sources().inGameplay = [] { return Playing(); };
   ActiveSkill::Sources().useWeapon = [](float attackTime) {
     if (Player* vehicle = Player::Instance) vehicle->UseWeapon(attackTime);

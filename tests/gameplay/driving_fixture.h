@@ -17,6 +17,7 @@
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/player/tank_movement.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "tests/support/fixed_remote_config.h"
 
 namespace orvell {
@@ -30,6 +31,7 @@ TestGame:
   children:
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Pooler: {extends: Pool}
+    Run: {GameplayManager: {}}
     Vehicle:
       Player: {}
       CarController: {dataVehicle: vehicles}
@@ -54,7 +56,6 @@ TestGame:
     content = std::make_shared<const Content>(std::move(files), ORVELL_ASSET_DIR);
     engine.emplace(EngineSetup{.content = content, .seed = 1});
     remote = &UseFixedRemoteConfig();
-    JoyStick::Sources().isGameplay = [this] { return playing; };
     Instantiate(*content->FindTemplate("TestGame"));
     EquipmentController::Instance->Init();
     Player::Instance->Init();
@@ -91,14 +92,17 @@ TestGame:
 
   /// As run control starts a run: the vehicle drives and the visual stops bobbing.
   void StartRun() {
-    playing = true;
+    Playing(true);
     Movement().Init();
     Visual().InitVisual();
   }
 
   /// The remote switches, such as "STATIC_JOYSTICK", as texts.
   FixedRemoteConfig* remote = nullptr;
-  bool playing = false;
+  /// Run control's state: a run being played, or paused.
+  static void Playing(bool played) {
+    GameplayManager::Instance->SetState(played ? GameState::Gameplay : GameState::Pause);
+  }
   std::string extraTemplates;
   std::shared_ptr<const Content> content;
   std::optional<Engine> engine;

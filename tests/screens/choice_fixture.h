@@ -98,7 +98,7 @@ Screens:
     Spawn("Run");
     ads = Spawn("TestServices").Get<HeldAds>();
     SceneObject& screens = Spawn("Screens");
-    JoyStick::Sources().isGameplay = [] { return true; };
+    Manager().SetState(GameState::Gameplay);
     touching = false;
     JoyStick::On_JoyTouchStart().Add(*screens.Find("Stick")->Get<JoyStick>(),
                                      [this](const JoyData&) { touching = true; });

@@ -45,7 +45,7 @@ TEST_F(JoyStickTest, TheRadiiComeFromTheRingAndTheKnob) {
 }
 
 TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
-  playing = true;
+  Playing(true);
   const Vec2 finger{100, -100};
   Press(finger);
   ExpectAt(Base().LocalPosition(), finger);
@@ -63,7 +63,7 @@ TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
 }
 
 TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
-  playing = true;
+  Playing(true);
   const Vec2 start{0, 0};
   const Vec2 far = start + Vec2(3 * kRadius, 0);
 
@@ -83,7 +83,7 @@ TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
 }
 
 TEST_F(JoyStickTest, OnlyTheVerticalShareIsStretchedAndTheArrowPointsAtTheFinger) {
-  playing = true;
+  Playing(true);
   struct Case {
     Vec2 offset;
     glm::vec3 direction;
@@ -106,7 +106,7 @@ TEST_F(JoyStickTest, OnlyTheVerticalShareIsStretchedAndTheArrowPointsAtTheFinger
 }
 
 TEST_F(JoyStickTest, TheBaseCentrePointsNowhere) {
-  playing = true;
+  Playing(true);
   remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest);
   EXPECT_EQ(Stick().Data().direction, glm::vec3(0));
@@ -114,7 +114,7 @@ TEST_F(JoyStickTest, TheBaseCentrePointsNowhere) {
 }
 
 TEST_F(JoyStickTest, ASecondFingerIsIgnoredWhileTheFirstSteers) {
-  playing = true;
+  Playing(true);
   CountEvents();
   Press({0, 0}, 0);
   Move({40, 0}, 0);
@@ -144,10 +144,10 @@ TEST_F(JoyStickTest, TouchesOutsideARunAreIgnoredButLiftingIsHeardInAnyState) {
   Release();
   EXPECT_TRUE(ends.empty());
 
-  playing = true;
+  Playing(true);
   Press({0, 0});
   Move({50, 0});
-  playing = false;  // Paused with the finger down.
+  Playing(false);  // Paused with the finger down.
   const int updatesBefore = updates;
   Move({0, 50});
   EXPECT_EQ(updates, updatesBefore);
@@ -194,7 +194,7 @@ TEST_F(JoyStickTest, TheAdapterKeepsTheSampleFromStartToEnd) {
   control.RegisterJoyEvent();
   int moves = 0;
   control.Moving = [&moves] { ++moves; };
-  playing = true;
+  Playing(true);
   Press({0, 0});
   // The press itself gives the first sample, before any physics step.
   EXPECT_TRUE(control.bTouchMove);
