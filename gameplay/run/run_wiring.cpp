@@ -29,30 +29,14 @@
 namespace orvell {
 namespace {
 
-bool Playing() { return GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay; }
-
-bool RunOf(GameType type) {
-  return GameplayManager::Instance && GameplayManager::Instance->State() != GameState::MainUi &&
-         GameplayManager::Instance->CurrentGameplayType() == type;
-}
-
 UIInGame* Hud() { return UIManager::Instance ? UIManager::Instance->uIInGame.Get() : nullptr; }
 
 }  // namespace
 
 void WireRun() {
-  ActiveSkill::Sources().inGameplay = [] { return Playing(); };
+  ActiveSkill::Sources().inGameplay = [] { return GameplayManager::IsPlaying(); };
   ActiveSkill::Sources().useWeapon = [](float attackTime) {
     if (Player* vehicle = Player::Instance) vehicle->UseWeapon(attackTime);
-  };
-
-  MapSources& map = MapController::Sources();
-  map.currentMap = [] { return Player::Instance ? Player::Instance->CurrentMap() : 1; };
-  map.gameplay = [] { return Playing(); };
-  map.endlessType = [] { return RunOf(GameType::Endless); };
-  map.touching = [] {
-    const Player* player = Player::Instance;
-    return player != nullptr && player->tankMovement != nullptr && player->tankMovement->IsTouching();
   };
 
   PlayerStats::Sources().spawnUpgradeEffect = [](SceneObject& vehicle) {
