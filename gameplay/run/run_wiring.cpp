@@ -39,21 +39,6 @@ void WireRun() {
     if (Player* vehicle = Player::Instance) vehicle->UseWeapon(attackTime);
   };
 
-  PlayerStats::Sources().spawnUpgradeEffect = [](SceneObject& vehicle) {
-    if (ObjectPooler* pool = ObjectPooler::Instance)
-      Helper::SpawnEffect(pool->fxUiUpgare, vehicle.Position(), &vehicle, 1);
-  };
-  CarVisualize::Sources().setGun = [](SceneObject* turret, SceneObject* muzzle) {
-    if (SkillController* skills = SkillController::Instance) {
-      skills->GunTransform = turret;
-      skills->GunFirePos = muzzle;
-    }
-  };
-
-  SkillController::Sources().initSkillBar = [] {
-    if (UIInGame* hud = Hud()) hud->InitSkillBar();
-  };
-
   RunHooks& run = RunHooks::Get();
   run.showSkillChoice = [] {
     if (UIManager* screens = UIManager::Instance) screens->ShowPopupSelectSkill();

@@ -36,5 +36,14 @@ TEST_F(RunKindsTest, TheUpgradeFactorsAreTheGamesDataAndNotTheRecordsDefaults) {
   EXPECT_EQ(&Player::GlobalUpgrade(), DataManager::Instance->dataGlobalUpgrade);
 }
 
+TEST_F(RunKindsTest, APermanentUpgradeShowsItsEffectOnTheVehicle) {
+  const std::size_t before = Vehicle().Object().Children().size();
+  Vehicle().AddGlobalUpgrade(GolobalUpgrade::Attack_Increase);
+  ASSERT_EQ(Vehicle().Object().Children().size(), before + 1);
+  const SceneObject& effect = *Vehicle().Object().Children().back();
+  EXPECT_EQ(effect.Get<PoolingObject>()->poolingKey, Pool().fxUiUpgare->poolingKey);
+  EXPECT_EQ(effect.Position(), Vehicle().Position());
+}
+
 }  // namespace
 }  // namespace orvell
