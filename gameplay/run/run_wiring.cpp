@@ -9,7 +9,6 @@
 #include "gameplay/effects/animation_effect.h"
 #include "gameplay/effects/data_effect.h"
 #include "gameplay/enemies/enemy.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/pickups/item_in_game.h"
@@ -27,30 +26,11 @@
 #include "screens/run/ui_in_game.h"
 
 namespace orvell {
-namespace {
-
-UIInGame* Hud() { return UIManager::Instance ? UIManager::Instance->uIInGame.Get() : nullptr; }
-
-}  // namespace
 
 void WireRun() {
   ActiveSkill::Sources().inGameplay = [] { return GameplayManager::IsPlaying(); };
   ActiveSkill::Sources().useWeapon = [](float attackTime) {
     if (Player* vehicle = Player::Instance) vehicle->UseWeapon(attackTime);
-  };
-
-  RunHooks& run = RunHooks::Get();
-  run.showSkillChoice = [] {
-    if (UIManager* screens = UIManager::Instance) screens->ShowPopupSelectSkill();
-  };
-  run.showBossChest = [] {
-    if (UIManager* screens = UIManager::Instance) screens->ShowPopupOpenChestBoss();
-  };
-  run.flashScreen = [] {
-    if (UIManager* screens = UIManager::Instance) screens->FlashScreen();
-  };
-  run.equipmentFly = [](const Equipment& item) {
-    if (UIInGame* hud = Hud()) hud->EquipmentFly(item);
   };
 
   ScreenHooks& screens = Hooks();
