@@ -38,8 +38,7 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   float GetMultiple() const;
   float GetCoinMultiple() const;
   void SetState(GameState value) { state = value; }
-  /// With `SetState`, puts run control in a run's state without the run's start, as the development scenes and the
-  /// tests of single parts do.
+  /// With `SetState`, puts run control in a run's state without the run's start, for the tests of single parts.
   void SetGameplayType(GameType type) { gameplayType = type; }
   void Vibrate() const;
   void StartWarning();
