@@ -7,11 +7,12 @@
 #include "engine/application.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
-#include "engine/core/engine_local.h"
 #include "foundation/debug_custom.h"
 #include "foundation/player.h"
 #include "foundation/records/data_global_upgrade.h"
+#include "foundation/sound_manager.h"
 #include "gameplay/player/car_visualize.h"
+#include "screens/framework/ui_manager.h"
 
 namespace orvell {
 namespace {
@@ -21,8 +22,6 @@ const Registered<CarController> kCarController;
 std::string Progress(int reached, int needed) { return fmt::format("{}/{}", reached, needed); }
 
 }  // namespace
-
-CarControllerSources& CarController::Sources() { return EngineLocal<CarControllerSources>(); }
 
 DataPlayer& CarController::playerData() { return Player::Instance->playerData; }
 
@@ -113,7 +112,7 @@ void CarController::UnlockCar() {
   Player& player = *Player::Instance;
   if (selectedConfig.UnlockType == EUnlockType::Coin) {
     if (!player.CanBuyItem(selectedConfig.ValueUnlock)) {
-      if (Sources().showNotEnoughCoin) Sources().showNotEnoughCoin(1.5F);
+      if (UIManager* screens = UIManager::Instance) screens->ShowTextNotEnoughCoin();
       return;
     }
     player.AddCoin(-selectedConfig.ValueUnlock);
@@ -136,7 +135,7 @@ void CarController::UpgradeCar(bool byAds) {
   if (!IsUnlocked() || (!byAds && !CanUpgradeByCoin())) return;
   if (!byAds) Player::Instance->AddCoin(-GetUpgradeCost());
   Player::Instance->UpgradeCar(Shown());
-  if (Sources().playUpgradeSound) Sources().playUpgradeSound();
+  if (SoundManager* sound = SoundManager::Instance) sound->PlaySoundFx(sound->upgradeSfx, false);
   currentUpgrade = true;
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "foundation/records/data_vehicle.h"
 
@@ -11,14 +10,6 @@ namespace orvell {
 
 class CarVisualize;
 struct DataPlayer;
-
-/// What the roster asks of the parts around it that start later.
-struct CarControllerSources {
-  /// Plays the upgrade sound.
-  Action playUpgradeSound;
-  /// Tells the player, for that many seconds, that the coins do not cover the price.
-  Callback<void(float seconds)> showNotEnoughCoin;
-};
 
 /// Every vehicle of the game: the garage browses them, unlocks and upgrades them through the profile, and the
 /// visual of the player's vehicle is kept under the player's body.
@@ -68,7 +59,6 @@ class CarController : public Component, public Singleton<CarController> {
   CarVisualize* CurrentVisual() const { return currentVisual; }
   static DataPlayer& playerData();
   static EVehicleType currentTank();
-  static CarControllerSources& Sources();
 
   /// Where the vehicle's visual goes, inside the player.
   Handle<SceneObject> playerBody;

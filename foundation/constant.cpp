@@ -1,8 +1,9 @@
 #include "foundation/constant.h"
 
 #include "engine/application.h"
-#include "engine/core/engine_local.h"
 #include "engine/storage/preferences.h"
+#include "screens/framework/ui_manager.h"
+#include "services/fire_base_remote_config.h"
 
 namespace orvell {
 namespace {
@@ -11,24 +12,17 @@ constexpr bool EndsWithPackage(std::string_view key) { return key.ends_with(Cons
 static_assert(EndsWithPackage(Constant::PLAYER_DATA) && EndsWithPackage(Constant::EQUIPMENT_DATA) &&
               EndsWithPackage(Constant::GDPR_SHOWED) && EndsWithPackage(Constant::CONSENT_SETUP));
 
-bool RemoteFlag(std::string_view key, bool fallback) {
-  const auto read = Constant::Sources().remoteFlag;
-  return read != nullptr ? read(key, fallback) : fallback;
-}
-
 }  // namespace
-
-ConstantSources& Constant::Sources() { return EngineLocal<ConstantSources>(); }
 
 bool Constant::ACTIVE_CONSENT() { return Application::Encrypted().GetBool(CONSENT_SETUP, true); }
 
-bool Constant::MOVING_JOYSTICK() { return RemoteFlag("MOVING_JOYSTICK", true); }
+bool Constant::MOVING_JOYSTICK() { return FireBaseRemoteConfig::GetBoolConfig("MOVING_JOYSTICK", true); }
 
-bool Constant::STATIC_JOYSTICK() { return RemoteFlag("STATIC_JOYSTICK", false); }
+bool Constant::STATIC_JOYSTICK() { return FireBaseRemoteConfig::GetBoolConfig("STATIC_JOYSTICK", false); }
 
 bool Constant::IS_TESTER_ORVELL() {
-  const auto read = Sources().developerMode;
-  return read != nullptr ? read() : Application::IsDeveloper();  // Started with --developer.
+  // Before the screen manager exists, what the game was started with (--developer).
+  return UIManager::Instance != nullptr ? UIManager::Instance->tester : Application::IsDeveloper();
 }
 
 }  // namespace orvell

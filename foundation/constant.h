@@ -4,15 +4,6 @@
 
 namespace orvell {
 
-/// Where the few values of `Constant` that other parts of the game own are read. Those parts fill it when they
-/// start; until then each value is its default.
-struct ConstantSources {
-  /// The remote configuration's switch of that key.
-  bool (*remoteFlag)(std::string_view key, bool fallback) = nullptr;
-  /// The screen manager's developer-mode switch.
-  bool (*developerMode)() = nullptr;
-};
-
 /// The game's limits, persisted keys, layer names, texts, pseudo-skill keys and event names.
 struct Constant {
   static constexpr std::string_view PACKAGE_ID = "com.brux.vornish.survival";
@@ -110,9 +101,6 @@ struct Constant {
   static constexpr std::string_view TUT_ON_QUIT_TUT = "TUT_ON_QUIT_TUT";
   static constexpr std::string_view ON_ENEMY_SPAWNED = "ON_ENEMY_SPAWNED";
   static constexpr std::string_view ON_ENEMY_TAKE_DAMAGE = "ON_ENEMY_TAKE_DAMAGE";
-
-  /// The running game's sources of the values above that others own.
-  static ConstantSources& Sources();
 };
 
 }  // namespace orvell

@@ -7,16 +7,23 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/engine_local.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "foundation/blockable.h"
 #include "foundation/breakable.h"
 #include "foundation/damageable.h"
+#include "foundation/player.h"
 #include "foundation/pooling/audio_source_pooling_obj.h"
 #include "foundation/resolution_manager.h"
 #include "foundation/sound_manager.h"
+#include "gameplay/effects/animation_effect.h"
+#include "gameplay/effects/data_effect.h"
+#include "gameplay/run/data_manager.h"
+#include "gameplay/run/enemy_spawner.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/framework/ui_text_popup.h"
 
 namespace orvell {
 namespace {
@@ -60,19 +67,14 @@ std::vector<Damageable*> HitAll(const std::vector<Collider*>& found, float damag
 
 const ResolutionManager& View() { return *ResolutionManager::Instance; }
 
-float RespawnOffset() {
-  const auto read = Helper::Sources().respawnOffset;
-  return read != nullptr ? read() : 0;
-}
+/// World units outside the view at which enemies appear, and beyond which they are brought back; none before the
+/// run's spawner exists.
+float RespawnOffset() { return EnemySpawner::Instance != nullptr ? EnemySpawner::Instance->ReSpawnOffset : 0; }
 
-Vec2 VehiclePosition() {
-  const auto read = Helper::Sources().vehiclePosition;
-  return read != nullptr ? read() : Vec2(0);
-}
+/// The origin before the vehicle exists.
+Vec2 VehiclePosition() { return Player::Instance != nullptr ? Player::Instance->Position() : Vec2(0); }
 
 }  // namespace
-
-HelperSources& Helper::Sources() { return EngineLocal<HelperSources>(); }
 
 PoolingObject& Helper::Spawn(Template<PoolingObject> prototype, Vec2 position, float rotation, SceneObject* parent) {
   PoolingObject& pooled = ObjectPooler::Instance->Spawn(prototype);
@@ -84,8 +86,9 @@ PoolingObject& Helper::Spawn(Template<PoolingObject> prototype, Vec2 position, f
 }
 
 PoolingObject* Helper::PlayFx(std::string_view key, Vec2 position, SceneObject* parent) {
-  const auto catalogue = Sources().effect;
-  const Template<PoolingObject> effect = catalogue != nullptr ? catalogue(key) : Template<PoolingObject>();
+  const DataManager* data = DataManager::Instance;
+  if (data == nullptr || data->dataEffect == nullptr) return nullptr;
+  const Template<AnimationEffect> effect = data->dataEffect->Find(key);
   return effect ? &Spawn(effect, position, 0, parent) : nullptr;
 }
 
@@ -271,6 +274,15 @@ std::string Helper::TimeToString(double seconds) {
   }
 }
 
+void Helper::ShowText(std::string_view text) {
+  UIManager* screens = UIManager::Instance;
+  if (screens == nullptr || !screens->textNotEnoughtCoin) return;
+  // The toast of short coins carries the game's other short texts.
+  UITextPopup& toast = *screens->textNotEnoughtCoin;
+  if (toast.text) toast.text->SetText(std::string(text));
+  toast.Show(1.5F);
+}
+
 std::optional<float> Helper::TryParseFloat(std::string_view text) {
   std::string number(Trimmed(text));
   for (char& c : number) {
@@ -335,8 +347,8 @@ bool Helper::Random_Conditional(float weightOfFalse, float weightOfTrue) {
 }
 
 bool Helper::IsLuckApply() {
-  const auto luck = Sources().luck;
-  return (luck != nullptr ? luck() : 0) > static_cast<float>(Random::Range(0, 100));
+  const float luck = Player::Instance != nullptr ? Player::Instance->Luck() : 0;
+  return luck > static_cast<float>(Random::Range(0, 100));
 }
 
 }  // namespace orvell

@@ -28,21 +28,6 @@ class AudioSourcePoolingObj;
 class Damageable;
 struct Sprite;
 
-/// Where `Helper` reads what the run's managers own. They fill it when they exist; until then the luck is 0, the
-/// vehicle stands at the origin, enemies appear and stray no distance off the screen, and no effect has a key.
-struct HelperSources {
-  /// The vehicle's luck, in percent.
-  float (*luck)() = nullptr;
-  /// The vehicle's place in the world.
-  Vec2 (*vehiclePosition)() = nullptr;
-  /// World units outside the view at which enemies appear, and beyond which they are brought back.
-  float (*respawnOffset)() = nullptr;
-  /// The effect catalogue's template under a pool key; empty when it has none.
-  Template<PoolingObject> (*effect)(std::string_view key) = nullptr;
-  /// Shows a short text to the player as a toast.
-  void (*showText)(std::string_view text) = nullptr;
-};
-
 /// The game's shared operations that keep no state: spawning through the pool, area hits and the search for a
 /// target, places on and off the screen, angles, clock and percent texts, translation, parsing of numbers, names and
 /// upgrade texts, weighted and luck-based random choices, and templates by name.
@@ -189,9 +174,7 @@ class Helper {
   /// Minutes and seconds of the span through the text "lb_time_to_string".
   static std::string TimeToString(double seconds);
   /// A short text for the player, as a toast.
-  static void ShowText(std::string_view text) {
-    if (const auto show = Sources().showText) show(text);
-  }
+  static void ShowText(std::string_view text);
 
   /// A decimal with "." or "," as its separator, a sign and an exponent allowed, blanks around it ignored. Empty when
   /// it is no finite number.
@@ -276,8 +259,6 @@ class Helper {
       return Application::GetContent().FindTemplate<T>(path);
     }
   }
-
-  static HelperSources& Sources();
 };
 
 }  // namespace orvell

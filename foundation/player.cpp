@@ -10,10 +10,14 @@
 #include "foundation/helper.h"
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/data_global_upgrade.h"
+#include "foundation/sound_manager.h"
+#include "gameplay/map/map_controller.h"
 #include "gameplay/player/hp_bar_player.h"
 #include "gameplay/player/player_stats.h"
 #include "gameplay/player/tank_movement.h"
 #include "gameplay/player/tank_range.h"
+#include "gameplay/run/data_manager.h"
+#include "gameplay/run/gameplay_manager.h"
 
 namespace orvell {
 namespace {
@@ -33,10 +37,8 @@ int* LevelOf(DataPlayer& data, GolobalUpgrade kind) {
   return nullptr;
 }
 
-bool Asks(const Callback<bool()>& question) { return question && question(); }
-
-void Run(const Action& action) {
-  if (action) action();
+void InitZoneMap() {
+  if (MapController* map = MapController::Instance) map->Init();
 }
 
 }  // namespace
@@ -56,11 +58,10 @@ void Player::Describe(Fields& fields) {
   fields("cachedShieldObj", cachedShieldObj).Optional();
 }
 
-PlayerSources& Player::Sources() { return EngineLocal<PlayerSources>(); }
-
 const DataGlobalUpgrade& Player::GlobalUpgrade() {
-  const DataGlobalUpgrade* named = Sources().globalUpgrade;
-  return named != nullptr ? *named : EngineLocal<DataGlobalUpgrade>();
+  const DataManager* data = DataManager::Instance;
+  return data != nullptr && data->dataGlobalUpgrade != nullptr ? *data->dataGlobalUpgrade
+                                                               : EngineLocal<DataGlobalUpgrade>();
 }
 
 void Player::Init() {
@@ -69,7 +70,7 @@ void Player::Init() {
   SetCar();
   playerStats->InitSkill();
   if (ObjectPooler* pooler = ObjectPooler::Instance) pooler->Init();
-  Run(Sources().initZoneMap);
+  InitZoneMap();
   ShowOnly(graveStone, false);
   shieldObj = cachedShieldObj;
   ShowOnly(shieldObj, false);
@@ -106,7 +107,7 @@ void Player::LoadData() {
 void Player::SetCar() { playerStats->SetCar(playerData.currentVehicle); }
 
 int Player::CurrentMap() const {
-  if (Asks(Sources().endlessRun) || Asks(Sources().tutorialRun)) return 0;
+  if (GameplayManager::IsRunOf(GameType::Endless) || GameplayManager::IsRunOf(GameType::Tutorial)) return 0;
   return playerData.currentMap;
 }
 
@@ -127,7 +128,7 @@ void Player::NextLevel() {
 
 void Player::HackLevel() {
   playerData.UnlockLevel();
-  Run(Sources().initZoneMap);
+  InitZoneMap();
   Events::Emit(Constant::ON_CHANGE_ZONE);
 }
 
@@ -176,7 +177,7 @@ void Player::AddVehicleAds(EVehicleType type) {
 }
 
 void Player::AddGlobalUpgrade(GolobalUpgrade kind) {
-  Run(Sources().playUpgradeSound);
+  if (SoundManager* sound = SoundManager::Instance) sound->PlaySoundFx(sound->upgradeSfx, false);
   if (int* level = LevelOf(playerData, kind)) {
     ++*level;
     playerStats->OnAddGlobalUpgrade();
@@ -249,7 +250,7 @@ int Player::TotalRevival() const { return static_cast<int>(playerStats->Revial.V
 int Player::StartSkill() const { return static_cast<int>(playerStats->StartSkill.Value); }
 
 float Player::AbsorbRange() const {
-  if (Asks(Sources().tutorialRun)) return 4.5F;
+  if (GameplayManager::IsRunOf(GameType::Tutorial)) return 4.5F;
   return baseAbsorbRange * (1 + ItemAbsorbRankIncrease() / 100);
 }
 

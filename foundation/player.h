@@ -19,21 +19,6 @@ class TankMovement;
 class TankRange;
 struct DataGlobalUpgrade;
 
-/// What the player reads of, and asks of, the parts around it that start after it. They fill it when they start;
-/// until then there is no run, no sound and no zone map, and the upgrade factors are the record's defaults.
-struct PlayerSources {
-  /// Run control's factors of the permanent and vehicle upgrades.
-  const DataGlobalUpgrade* globalUpgrade = nullptr;
-  /// A tutorial run is under way.
-  Callback<bool()> tutorialRun;
-  /// An endless run is under way.
-  Callback<bool()> endlessRun;
-  /// Plays the upgrade sound.
-  Action playUpgradeSound;
-  /// Lays the zone map for the profile's zone.
-  Action initZoneMap;
-};
-
 /// The scene singleton that owns the saved profile and is the player's vehicle. These are its profile operations;
 /// nearly every change is written through to the store at once.
 class Player : public Component, public Singleton<Player> {
@@ -140,8 +125,6 @@ class Player : public Component, public Singleton<Player> {
   int StartSkill() const;
   /// World units.
   float AbsorbRange() const;
-
-  static PlayerSources& Sources();
 
   // The vehicle in a run.
   /// Before the run's skills and spawners start.

@@ -6,11 +6,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
-#include "engine/core/engine_local.h"
 #include "engine/scene/events.h"
 #include "engine/time/random.h"
 #include "foundation/constant.h"
 #include "foundation/helper.h"
+#include "foundation/player.h"
 #include "foundation/pooling/audio_source_pooling_obj.h"
 
 namespace orvell {
@@ -23,8 +23,6 @@ constexpr float kFadeTime = 0.5F;
 /// A clip starts at most once in this many frames.
 constexpr int kWindowFrames = 3;
 
-bool Setting(bool (*read)()) { return read == nullptr || read(); }
-
 Tween FadeVolume(AudioSource& source, float from, float to) {
   return Tweens::Between(source, from, to, kFadeTime, [&source](float volume) { source.SetVolume(volume); })
       .Eased(Ease::Linear)
@@ -32,8 +30,6 @@ Tween FadeVolume(AudioSource& source, float from, float to) {
 }
 
 }  // namespace
-
-SoundSources& SoundManager::Sources() { return EngineLocal<SoundSources>(); }
 
 std::string SoundManager::KeyOf(const AudioClip& clip) { return clip.Name(); }
 
@@ -60,9 +56,9 @@ void SoundManager::Describe(Fields& fields) {
   fields("fuseSfx", fuseSfx);
 }
 
-bool SoundManager::MusicOn() const { return Setting(Sources().musicSetting); }
+bool SoundManager::MusicOn() const { return Player::Instance == nullptr || Player::Instance->GetMusicSetting(); }
 
-bool SoundManager::SoundOn() const { return Setting(Sources().soundSetting); }
+bool SoundManager::SoundOn() const { return Player::Instance == nullptr || Player::Instance->GetSoundSetting(); }
 
 void SoundManager::Init() {
   playingSoundDic.clear();

@@ -13,13 +13,6 @@ class AudioClip;
 class AudioSource;
 class AudioSourcePoolingObj;
 
-/// Where the sound manager reads the profile's switches. The profile fills it when it loads; until then both are on,
-/// as they are in a new profile.
-struct SoundSources {
-  bool (*musicSetting)() = nullptr;
-  bool (*soundSetting)() = nullptr;
-};
-
 /// Plays the music on two sources, so that a change of tune cross-fades, and every sound effect on a pooled source of
 /// its own. A clip starts at most once in a window of three frames, and only while no more than `maxSfxPerSound`
 /// copies of it play.
@@ -46,6 +39,7 @@ class SoundManager : public Component, public Singleton<SoundManager> {
   /// Mutes both music sources, leaving them playing, exactly while the profile's music is off.
   void OnToggleMusic();
 
+  /// The profile's switches; both on before the profile exists, as they are in a new one.
   bool MusicOn() const;
   bool SoundOn() const;
   float ValueFXSound() const { return 1; }
@@ -56,7 +50,6 @@ class SoundManager : public Component, public Singleton<SoundManager> {
 
   /// A clip's key in the tables below.
   static std::string KeyOf(const AudioClip& clip);
-  static SoundSources& Sources();
 
   AudioSource* music_1 = nullptr;
   AudioSource* music_2 = nullptr;

@@ -28,7 +28,6 @@ void SDKKVManager::OnCreate() {
     return;
   }
   BecomeInstance();
-  Constant::Sources().remoteFlag = &FireBaseRemoteConfig::GetBoolConfig;
   InitInfo();
   Scene::Current().KeepAcrossScenes(Object());
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/constant.h"
 #include "foundation/helper.h"
+#include "gameplay/run/gameplay_manager.h"
 
 namespace orvell {
 namespace {
@@ -21,7 +22,6 @@ struct JoyEvents {
   CallbackList<JoyData> touching;
   CallbackList<JoyData> end;
   Action doubleClick;
-  JoyStickSources sources;
 };
 
 JoyEvents& Events() { return EngineLocal<JoyEvents>(); }
@@ -34,9 +34,6 @@ CallbackList<JoyData>& JoyStick::On_JoyTouchStart() { return Events().start; }
 CallbackList<JoyData>& JoyStick::On_JoyTouching() { return Events().touching; }
 CallbackList<JoyData>& JoyStick::On_JoyTouchEnd() { return Events().end; }
 Action& JoyStick::OnDoubleClick() { return Events().doubleClick; }
-JoyStickSources& JoyStick::Sources() { return Events().sources; }
-
-bool JoyStick::IsGameplay() { return Sources().isGameplay && Sources().isGameplay(); }
 
 void JoyStick::Describe(Fields& fields) {
   fields("parentCanvas", parentCanvas);
@@ -95,7 +92,7 @@ bool JoyStick::HitsAt(Vec2 canvasPoint) const { return parentCanvas->ContainsCan
 
 bool JoyStick::OnPointerDown(const ui::Pointer& pointer) {
   // One finger steers; a second one, and any touch outside a run, goes to whatever lies below.
-  if (mTouchID != -1 || !IsGameplay()) return false;
+  if (mTouchID != -1 || !GameplayManager::IsPlaying()) return false;
   mTouchID = pointer.finger;
   const Vec2 point = GetPos(pointer.position);
   if (disable) return true;
@@ -109,7 +106,7 @@ bool JoyStick::OnPointerDown(const ui::Pointer& pointer) {
 }
 
 void JoyStick::OnPointerDrag(const ui::Pointer& pointer) {
-  if (disable || !IsGameplay() || pointer.finger != mTouchID) return;
+  if (disable || !GameplayManager::IsPlaying() || pointer.finger != mTouchID) return;
   const Vec2 point = GetPos(pointer.position);
   if (!touchdown) BeginTouch(point);
   DealDrag(point, true);

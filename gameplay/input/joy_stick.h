@@ -16,13 +16,6 @@ class CanvasGroup;
 class RectTransform;
 }  // namespace ui
 
-/// What the joystick and the driving read of run control, which starts after them. Until it says so, no run is
-/// being played.
-struct JoyStickSources {
-  /// Run control's state is `Gameplay`: a run is under way and not paused.
-  Callback<bool()> isGameplay;
-};
-
 /// The touch joystick of the in-run screen: one finger steers. Where the finger comes down the base appears under
 /// it (or stays put, by the remote switch), the knob follows the finger inside the base, and a finger that runs off
 /// drags the base behind it. Each touch is raised as a start, updates and an end, for the driving to hear.
@@ -58,9 +51,6 @@ class JoyStick : public Component, public ui::PointerListener, public ui::Raycas
   static CallbackList<JoyData>& On_JoyTouchEnd();
   /// Set, a touch-down calls it in place of starting a touch.
   static Action& OnDoubleClick();
-  static JoyStickSources& Sources();
-  /// Whether a run is being played, as run control says.
-  static bool IsGameplay();
 
   ui::RectTransform* parentCanvas = nullptr;
   /// Factor on the vertical share of the direction.

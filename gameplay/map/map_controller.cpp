@@ -1,21 +1,24 @@
 #include "gameplay/map/map_controller.h"
 
 #include "engine/content/fields.h"
-#include "engine/core/engine_local.h"
 #include "engine/scene/events.h"
 #include "foundation/constant.h"
+#include "foundation/player.h"
 #include "gameplay/map/map_looper.h"
+#include "gameplay/player/tank_movement.h"
+#include "gameplay/run/gameplay_manager.h"
 
 namespace orvell {
 namespace {
 
 const Registered<MapController> kMapController;
 
-bool Asks(const Callback<bool()>& question) { return question && question(); }
+bool JoystickHeld() {
+  const Player* player = Player::Instance;
+  return player != nullptr && player->tankMovement != nullptr && player->tankMovement->IsTouching();
+}
 
 }  // namespace
-
-MapSources& MapController::Sources() { return EngineLocal<MapSources>(); }
 
 void MapController::Describe(Fields& fields) {
   fields("zoneData", zoneData);
@@ -47,12 +50,9 @@ void MapController::LoadMap() { mapLooper->InitMap(); }
 
 void MapController::OnUpdate() {
   // In a run the view moves only while the vehicle is steered.
-  if (!Asks(Sources().gameplay) || Asks(Sources().touching)) mapLooper->CheckEdge();
+  if (!GameplayManager::IsPlaying() || JoystickHeld()) mapLooper->CheckEdge();
 }
 
-int MapController::CurrentMap() const {
-  const Callback<int()>& read = Sources().currentMap;
-  return read ? read() : 1;
-}
+int MapController::CurrentMap() const { return Player::Instance != nullptr ? Player::Instance->CurrentMap() : 1; }
 
 }  // namespace orvell

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 #include "foundation/records/data_zone.h"
 
 namespace orvell {
 
 class MapLooper;
-
-/// What the zone map reads of the parts that start after it. They fill it when they start; until then the zone is
-/// the first, no run is playing and the joystick is not held.
-struct MapSources {
-  /// The profile's current zone.
-  Callback<int()> currentMap;
-  /// The game's state is `Gameplay`.
-  Callback<bool()> gameplay;
-  /// The run under way, or the last one, is endless.
-  Callback<bool()> endlessType;
-  /// The vehicle's joystick is being touched.
-  Callback<bool()> touching;
-};
 
 /// Holds the current zone's configuration and decides when the background is laid again: outside a run, or while
 /// the joystick is held, the tiles keep up with the view.
@@ -37,10 +23,9 @@ class MapController : public Component, public Singleton<MapController> {
   void LoadMap();
   void OnUpdate();
 
+  /// The profile's zone; the first before the profile exists.
   int CurrentMap() const;
   const ZoneConfig& currentMapConfig() const { return currentConfig; }
-
-  static MapSources& Sources();
 
   const DataZone* zoneData = nullptr;
   MapLooper* mapLooper = nullptr;

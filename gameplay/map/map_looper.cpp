@@ -10,13 +10,12 @@
 #include "foundation/resolution_manager.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_element.h"
+#include "gameplay/run/gameplay_manager.h"
 
 namespace orvell {
 namespace {
 
 const Registered<MapLooper> kMapLooper;
-
-bool Asks(const Callback<bool()>& question) { return question && question(); }
 
 }  // namespace
 
@@ -33,9 +32,8 @@ float MapLooper::ScreenBottom() const { return resolutionManager().ScreenBottomE
 const ZoneConfig& MapLooper::currentConfig() const { return MapController::Instance->currentConfig; }
 
 void MapLooper::InitMap() {
-  const MapSources& run = MapController::Sources();
   sp = currentConfig().mapIcon;
-  if (Asks(run.endlessType) && Asks(run.gameplay)) {
+  if (GameplayManager::IsRunOf(GameType::Endless) && GameplayManager::IsPlaying()) {
     // An endless run that no laying of the map came before takes its ground now.
     if (currentEndlessBG == nullptr) currentEndlessBG = Random::Pick(endlessBG);
     sp = currentEndlessBG;

@@ -5,7 +5,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/core/engine_local.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/helper.h"
@@ -13,6 +12,7 @@
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/pooling/pooling_object.h"
 #include "foundation/records/enumerations.h"
+#include "gameplay/skills/skill_controller.h"
 
 namespace orvell {
 namespace {
@@ -26,8 +26,6 @@ constexpr float kBobTime = 0.1F;
 constexpr float kFlashAlongBarrel = 90;
 
 }  // namespace
-
-CarVisualizeSources& CarVisualize::Sources() { return EngineLocal<CarVisualizeSources>(); }
 
 void CarVisualize::Describe(Fields& fields) {
   fields("vehicleType", vehicleType);
@@ -65,7 +63,11 @@ void CarVisualize::ResetVisual() {
 }
 
 void CarVisualize::InitVisual() {
-  if (Sources().setGun) Sources().setGun(rotateBase, firePosTransform);
+  // The run's weapons fire from this turret and its muzzle.
+  if (SkillController* skills = SkillController::Instance) {
+    skills->GunTransform = rotateBase;
+    skills->GunFirePos = firePosTransform;
+  }
   StopBob();
 }
 

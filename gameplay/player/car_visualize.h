@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "engine/core/callback.h"
 #include "engine/scene/component.h"
 
 namespace orvell {
@@ -11,12 +10,6 @@ class PoolingObject;
 class SortingGroup;
 class SpriteRenderer;
 enum class EVehicleType;
-
-/// What the visual hands to the parts around it that start later.
-struct CarVisualizeSources {
-  /// Tells the skill inventory the turret and the muzzle that the run's weapons fire from.
-  Callback<void(SceneObject* gunTransform, SceneObject* gunFirePos)> setGun;
-};
 
 /// The visual of one kind of vehicle, under the player's body: its turret aims where the weapons fire, its depth
 /// follows its height on screen, it bobs while idle outside a run, and its muzzle flashes.
@@ -43,8 +36,6 @@ class CarVisualize : public Component {
   void ReturnGun();
   /// Turns the turret to that rotation in the world, keeping its drawing upright.
   void TurnGun(float degrees);
-
-  static CarVisualizeSources& Sources();
 
   EVehicleType vehicleType{};
   /// The body's, with the states "Run" and "Idle".

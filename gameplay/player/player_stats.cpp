@@ -1,22 +1,22 @@
 #include "gameplay/player/player_stats.h"
 
-#include "engine/core/engine_local.h"
 #include "engine/core/enum_names.h"
 #include "foundation/car_controller.h"
 #include "foundation/equipment_controller.h"
+#include "foundation/helper.h"
 #include "foundation/player.h"
+#include "foundation/pooling/object_pooler.h"
 #include "foundation/records/data_global_upgrade.h"
 #include "foundation/records/data_skill.h"
 #include "foundation/records/data_vehicle.h"
 #include "foundation/records/enumerations.h"
+#include "gameplay/skills/skill_controller.h"
 
 namespace orvell {
 
 Player& PlayerStats::player() { return *Player::Instance; }
 
 DataPlayer& PlayerStats::playerData() { return Player::Instance->playerData; }
-
-PlayerStatsSources& PlayerStats::Sources() { return EngineLocal<PlayerStatsSources>(); }
 
 void PlayerStats::SetCar(EVehicleType /*vehicleType*/) {
   const OrderedMap<EPassiveSkill, int> passives = std::move(supportSkillUpgradeDict);
@@ -70,7 +70,7 @@ void PlayerStats::CheckEquip() {
 
 void PlayerStats::AddPassive(EPassiveSkill passiveSkill) {
   ++supportSkillUpgradeDict[passiveSkill];
-  const float v = Sources().skillData->PassiveSkillData.at(passiveSkill).ValuePerLevel;
+  const float v = SkillController::Instance->dataSkill->PassiveSkillData.at(passiveSkill).ValuePerLevel;
   Player& owner = player();
   switch (passiveSkill) {
     case EPassiveSkill::Cooldown_Increase:
@@ -139,12 +139,15 @@ void PlayerStats::OnAddGlobalUpgrade() {
   AttackAttribute.SetValuePercentGlobal(static_cast<float>(perLevel * data.GlobalAttackIncreaseLevel));
   Reward_Increase.SetValueCount(1);
   Reward_Increase.SetValuePercentGlobal(static_cast<float>(perLevel * data.GlobalRewardIncreaseLevel));
-  if (Sources().spawnUpgradeEffect) Sources().spawnUpgradeEffect(player().Object());
+  if (ObjectPooler* pool = ObjectPooler::Instance) {
+    SceneObject& vehicle = player().Object();
+    Helper::SpawnEffect(pool->fxUiUpgare, vehicle.Position(), &vehicle, 1);
+  }
 }
 
 void PlayerStats::ClearRivival() {
   supportSkillUpgradeDict.erase(EPassiveSkill::Revival);
-  if (Sources().forgetHeldSkill) Sources().forgetHeldSkill(EnumName(EPassiveSkill::Revival));
+  if (SkillController* skills = SkillController::Instance) skills->ForgetSkill(EnumName(EPassiveSkill::Revival));
 }
 
 }  // namespace orvell

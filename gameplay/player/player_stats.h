@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/core/callback.h"
 #include "engine/core/ordered_map.h"
 #include "gameplay/player/unit_base_attribute.h"
 #include "gameplay/player/unit_sub_attribute.h"
@@ -11,20 +8,8 @@ namespace orvell {
 
 struct DataPlayer;
 class Player;
-class SceneObject;
-struct DataSkill;
 enum class EPassiveSkill;
 enum class EVehicleType;
-
-/// What the attributes read of, and ask of, the skill inventory and the pool, which start later.
-struct PlayerStatsSources {
-  /// The skill inventory's numbers, whose passive skills give the gain of a level.
-  const DataSkill* skillData = nullptr;
-  /// Takes a skill key out of the skills held in the run.
-  Callback<void(std::string_view key)> forgetHeldSkill;
-  /// Shows the upgrade effect on the vehicle.
-  Callback<void(SceneObject& vehicle)> spawnUpgradeEffect;
-};
 
 /// The vehicle's attributes: rebuilt from the selected vehicle, its level, the permanent upgrades and the equipped
 /// item, and raised by the passive skills of a run. Percents are whole numbers: 25 stands for 25 %.
@@ -34,17 +19,16 @@ class PlayerStats {
   void SetCar(EVehicleType vehicleType);
   /// Adds the equipped item's bonus.
   void CheckEquip();
-  /// One more level of a passive skill.
+  /// One more level of a passive skill, which gains what the skill inventory's numbers give a level.
   void AddPassive(EPassiveSkill passiveSkill);
-  /// After a permanent upgrade level was raised.
+  /// After a permanent upgrade level was raised; the upgrade effect shows on the vehicle.
   void OnAddGlobalUpgrade();
-  /// Forgets the `Revival` skill once its last revive is spent.
+  /// Forgets the `Revival` skill, here and among the run's held skills, once its last revive is spent.
   void ClearRivival();
   void InitSkill() { supportSkillUpgradeDict.clear(); }
 
   static Player& player();
   static DataPlayer& playerData();
-  static PlayerStatsSources& Sources();
 
   UnitBaseAttribute AttackAttribute;
   UnitBaseAttribute HpAttribute;

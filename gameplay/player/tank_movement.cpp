@@ -11,6 +11,7 @@
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/input/move_control.h"
 #include "gameplay/player/car_visualize.h"
+#include "gameplay/run/gameplay_manager.h"
 
 namespace orvell {
 namespace {
@@ -50,7 +51,7 @@ CarVisualize* TankMovement::currentVisual() {
   return CarController::Instance ? CarController::Instance->CurrentVisual() : nullptr;
 }
 
-bool TankMovement::IsDriving() const { return IsInitialize && JoyStick::IsGameplay() && IsTouching(); }
+bool TankMovement::IsDriving() const { return IsInitialize && GameplayManager::IsPlaying() && IsTouching(); }
 
 void TankMovement::OnPhysicsStep() {
   if (CarController::Instance) CarController::Instance->UpdateGunPos();

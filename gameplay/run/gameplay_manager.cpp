@@ -57,6 +57,12 @@ void GameplayManager::OnStart() {
 
 void GameplayManager::OnDisable() { Events::StopListening(Constant::TIMER_TICK_EVENT, *this); }
 
+bool GameplayManager::IsPlaying() { return Instance != nullptr && Instance->state == GameState::Gameplay; }
+
+bool GameplayManager::IsRunOf(GameType type) {
+  return Instance != nullptr && Instance->state != GameState::MainUi && Instance->gameplayType == type;
+}
+
 void GameplayManager::StartGame(GameType type) {
   state = GameState::Gameplay;
   gameplayType = type;

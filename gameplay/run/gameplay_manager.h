@@ -38,6 +38,8 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
   float GetMultiple() const;
   float GetCoinMultiple() const;
   void SetState(GameState value) { state = value; }
+  /// With `SetState`, puts run control in a run's state without the run's start, for the tests of single parts.
+  void SetGameplayType(GameType type) { gameplayType = type; }
   void Vibrate() const;
   void StartWarning();
   void SpawnLastWave();
@@ -69,6 +71,10 @@ class GameplayManager : public Component, public Singleton<GameplayManager> {
 
   GameState State() const { return state; }
   GameType CurrentGameplayType() const { return gameplayType; }
+  /// A run is under way and neither paused nor over; false without run control.
+  static bool IsPlaying();
+  /// A run of that type is under way, paused or not.
+  static bool IsRunOf(GameType type);
   int CurrentCoinCount() const { return currentCoinCount; }
   int CurrentKillCount() const { return currentKillCount; }
   int CurrentTimePlay() const { return currentTimePlay; }

@@ -10,12 +10,13 @@
 #include "foundation/sound_manager.h"
 #include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
 #include "gameplay/player/player_stats.h"
 #include "gameplay/run/data_manager.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/run/ui_in_game.h"
 
 namespace orvell {
 namespace {
@@ -107,7 +108,9 @@ void GameplayManager::DropEquipment() {
       EquipmentController::Instance->GetNewEquipByRarity(Helper::GetRandomByPercent(weights));
   if (!item) return;
   lstEquipmentDrop.push_back(*item);
-  if (const auto& fly = RunHooks::Get().equipmentFly) fly(*item);
+  if (UIManager* screens = UIManager::Instance; screens != nullptr && screens->uIInGame) {
+    screens->uIInGame->EquipmentFly(*item);
+  }
 }
 
 void GameplayManager::BossDie(Enemy& boss) {
@@ -150,7 +153,7 @@ void GameplayManager::AddExp(float val) {
 
 void GameplayManager::LevelUp() {
   ++currentLevel;
-  if (const auto& show = RunHooks::Get().showSkillChoice) show();
+  if (UIManager* screens = UIManager::Instance) screens->ShowPopupSelectSkill();
 }
 
 void GameplayManager::AddInGameCoin(int val) {
@@ -166,7 +169,6 @@ int GameplayManager::GetBigCoinValue() const {
 
 void GameplayManager::ReviceItem(EItemInGame item, int value) {
   Player& vehicle = *Player::Instance;
-  const RunHooks& hooks = RunHooks::Get();
   switch (item) {
     case EItemInGame::Small_Coin:
     case EItemInGame::Normal_Coin:
@@ -184,7 +186,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
     }
     case EItemInGame::Bomb:
       PlayItemSound();
-      if (hooks.flashScreen) hooks.flashScreen();
+      if (UIManager* screens = UIManager::Instance) screens->FlashScreen();
       if (EnemySpawner* spawner = EnemySpawner::Instance)
         spawner->DealDamageToAllEnemy(vehicle.AttackDamage() * kBombAttacks);
       break;
@@ -202,7 +204,7 @@ void GameplayManager::ReviceItem(EItemInGame item, int value) {
       break;
     case EItemInGame::Boss_Chest:
       PlayItemSound();
-      if (hooks.showBossChest) hooks.showBossChest();
+      if (UIManager* screens = UIManager::Instance) screens->ShowPopupOpenChestBoss();
       PlayPickupEffect();
       break;
     case EItemInGame::EndlessKey:

@@ -19,6 +19,8 @@
 #include "foundation/records/data_vehicle.h"
 #include "gameplay/player/player_stats.h"
 #include "gameplay/weapons/active_skill.h"
+#include "screens/framework/ui_manager.h"
+#include "screens/run/ui_in_game.h"
 
 namespace orvell {
 namespace {
@@ -44,8 +46,6 @@ void DrawOneInto(std::vector<std::string>& list, const OrderedMap<std::string, i
 }
 
 }  // namespace
-
-SkillControllerSources& SkillController::Sources() { return EngineLocal<SkillControllerSources>(); }
 
 void SkillController::Describe(Fields& fields) {
   fields("dataSkill", dataSkill);
@@ -76,12 +76,7 @@ void SkillController::Check(Checks& checks) const {
   }
 }
 
-void SkillController::OnCreate() {
-  BecomeInstance();
-  PlayerStatsSources& stats = PlayerStats::Sources();
-  stats.skillData = dataSkill;
-  stats.forgetHeldSkill = [this](std::string_view key) { ForgetSkill(key); };
-}
+void SkillController::OnCreate() { BecomeInstance(); }
 
 const OrderedMap<EPassiveSkill, int>& SkillController::passiveSkillUpgradeDict() const {
   return Player::Instance->playerStats->supportSkillUpgradeDict;
@@ -101,7 +96,9 @@ void SkillController::GameInit() {
   passiveSkillList.clear();
   AddActiveSkill(CarController::Instance->dataVehicle->VehicleDict.at(Player::Instance->currentTank).LinkedSkill);
   Events::Listen(Constant::TIMER_UPDATE_EVENT, *this, [this] { OnUpdate(); });
-  if (Sources().initSkillBar) Sources().initSkillBar();
+  if (UIManager* screens = UIManager::Instance; screens != nullptr && screens->uIInGame) {
+    screens->uIInGame->InitSkillBar();
+  }
 }
 
 void SkillController::OnUpdate() {

@@ -18,12 +18,6 @@ class ActiveSkill;
 struct DataSkill;
 struct Sprite;
 
-/// What the skill inventory asks of the screens, which start later.
-struct SkillControllerSources {
-  /// Draws the in-run bar of held skills.
-  Action initSkillBar;
-};
-
 /// The player's skills in one run: the weapons, evolved weapons and passive skills held, and the offers of a
 /// level-up, a reroll, a boss chest and the scripted first levels, all made from what is held at the call.
 class SkillController : public Component, public Singleton<SkillController> {
@@ -83,8 +77,6 @@ class SkillController : public Component, public Singleton<SkillController> {
   /// The passive levels that the vehicle's attributes keep.
   const OrderedMap<EPassiveSkill, int>& passiveSkillUpgradeDict() const;
 
-  static SkillControllerSources& Sources();
-
   const DataSkill* dataSkill = nullptr;
   /// The vehicle's turret and muzzle, set by its visual.
   Handle<SceneObject> GunTransform;
@@ -115,11 +107,13 @@ class SkillController : public Component, public Singleton<SkillController> {
   CallbackList<> OnAddUpgrade;
   CallbackList<> OnChangeSkill;
 
+  /// Takes a skill key out of the skills held in the run, as a spent `Revival`.
+  void ForgetSkill(std::string_view key);
+
  private:
   void OnUpdate();
   /// Takes a consumed weapon out; true when it was held.
   bool RemoveWeapon(std::string_view key);
-  void ForgetSkill(std::string_view key);
 
   bool IsReadyEvolution(EEvoleSkill evolution, const OrderedMap<std::string, int>& levels) const;
   std::vector<EEvoleSkill> ReadyEvolutions(const OrderedMap<std::string, int>& levels) const;

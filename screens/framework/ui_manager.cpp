@@ -19,7 +19,6 @@
 #include "foundation/pooling/pooling_object.h"
 #include "foundation/sound_manager.h"
 #include "foundation/timer_system.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/screen_hooks.h"
 #include "screens/framework/ui_base.h"
@@ -91,14 +90,6 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::OnCreate() {
   BecomeInstance();
   tester = tester || Application::IsDeveloper();
-  Constant::Sources().developerMode = [] { return Instance ? Instance->tester : Application::IsDeveloper(); };
-  RunHooks& run = RunHooks::Get();
-  run.showSkillChoice = [] {
-    if (Instance != nullptr) Instance->ShowPopupSelectSkill();
-  };
-  run.showBossChest = [] {
-    if (Instance != nullptr) Instance->ShowPopupOpenChestBoss();
-  };
 }
 
 void UIManager::Init() {

@@ -433,7 +433,7 @@ void UISelectVehicle::UpgradeAds() {
       return;
     }
     player.UpgradeCar(asked);
-    if (CarController::Sources().playUpgradeSound) CarController::Sources().playUpgradeSound();
+    if (SoundManager* sound = SoundManager::Instance) sound->PlaySoundFx(sound->upgradeSfx, false);
   });
 }
 

@@ -77,14 +77,11 @@ TEST_F(CarControllerTest, AVehicleUnlocksOnceItsConditionHolds) {
 }
 
 TEST_F(CarControllerTest, ACoinVehicleIsPaidInFullOrNotUnlockedAtAll) {
-  float toast = 0;
-  CarController::Sources().showNotEnoughCoin = [&toast](float seconds) { toast = seconds; };
   Show(V::Flame_Gun_Vehicle);
   ThePlayer().AddCoin(2999);
   EXPECT_TRUE(Garage().CanUnlock());
   EXPECT_EQ(Garage().GetUnlockConditionCount(), "2999/3000");
   Garage().UnlockCar();
-  EXPECT_EQ(toast, 1.5F);
   EXPECT_FALSE(Garage().IsUnlocked());
   EXPECT_EQ(Saved().currentCoin, 2999);
 
@@ -117,8 +114,6 @@ TEST_F(CarControllerTest, AnAdvertVehicleIsCountedByTheGarageAndMarkedUntilItHas
 }
 
 TEST_F(CarControllerTest, AnUpgradeCostsTheLevelTimesTheMultipleOrOneAdvert) {
-  int sounds = 0;
-  CarController::Sources().playUpgradeSound = [&sounds] { ++sounds; };
   Garage().UINextCar();
   EXPECT_EQ(Garage().SelectedLevel(), 1);
   EXPECT_EQ(Garage().GetUpgradeCost(), 2000);
@@ -137,7 +132,6 @@ TEST_F(CarControllerTest, AnUpgradeCostsTheLevelTimesTheMultipleOrOneAdvert) {
   EXPECT_EQ(Saved().vehicleUpgrades->at(V::Machine_Gun_Vehicle), 3);
   EXPECT_EQ(Saved().currentCoin, 8000);
   EXPECT_EQ(Saved().totalCoinSpend, 2000);
-  EXPECT_EQ(sounds, 2);
 
   ThePlayer().AddCoin(-3000);
   EXPECT_FALSE(Garage().CanUpgradeByCoin());

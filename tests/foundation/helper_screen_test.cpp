@@ -2,24 +2,20 @@
 
 #include "engine/render/camera.h"
 #include "foundation/helper.h"
+#include "foundation/player.h"
 #include "foundation/resolution_manager.h"
+#include "gameplay/run/enemy_spawner.h"
 #include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
 namespace {
 
-/// Where the test puts the vehicle.
-struct Vehicle {
-  static inline Vec2 at{0};
-};
-
 class HelperScreenTest : public ManagersFixture {
  protected:
   void SetUp() override {
     StartManagers("Thing: {}\nChest: {PoolingObject: {poolingKey: chest}}");
-    Vehicle::at = Vec2(0);
-    Helper::Sources().vehiclePosition = [] { return Vehicle::at; };
-    Helper::Sources().respawnOffset = [] { return kOffset; };
+    vehicle = &CreateObject("Vehicle").Add<Player>().Object();
+    CreateObject("Spawner").Add<EnemySpawner>().ReSpawnOffset = kOffset;
     view = ResolutionManager::Instance;
     // The camera away from the origin, so that nothing holds by chance there.
     view->mainCam->SetPosition({10, 20});
@@ -28,6 +24,7 @@ class HelperScreenTest : public ManagersFixture {
 
   static constexpr float kOffset = 2;
   ResolutionManager* view = nullptr;
+  SceneObject* vehicle = nullptr;
 };
 
 TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehiclesSide) {
@@ -45,7 +42,7 @@ TEST_F(HelperScreenTest, ASpawnPointLiesHalfTheOffsetOutsideOneEdgeOnTheVehicles
       {{100, 20}, 1, 0, 1, 1}, {{10, -100}, 1, 1, 0, 1}, {{10, 100}, 1, 1, 1, 0},
   };
   for (const Side& side : sides) {
-    Vehicle::at = side.vehicle;
+    vehicle->SetPosition(side.vehicle);
     int found[4] = {};
     for (int i = 0; i < 400; ++i) {
       const Vec2 p = Helper::GetRandomSpawnPos();
@@ -82,7 +79,7 @@ TEST_F(HelperScreenTest, ABreakableChestAppearsJustOutsideTheView) {
 
 TEST_F(HelperScreenTest, AnObjectThatStraysBeyondTheOffsetJumpsToTheVehiclesFarSide) {
   SceneObject& thing = Spawn("Thing");
-  Vehicle::at = {11, 19};
+  vehicle->SetPosition({11, 19});
   const Vec2 strays[] = {
       {view->ScreenRightEdge() + kOffset + 0.1F, 20},
       {view->ScreenLeftEdge() - kOffset - 3, 25},
@@ -94,7 +91,7 @@ TEST_F(HelperScreenTest, AnObjectThatStraysBeyondTheOffsetJumpsToTheVehiclesFarS
     ASSERT_TRUE(Helper::CheckSpawn(thing));
     // Across a point a unit from the vehicle, to 0.6 of the distance beyond it.
     const Vec2 landed = thing.Position();
-    EXPECT_NEAR(Length(landed - Vehicle::at + 0.6F * (stray - Vehicle::at)), 1.6F, 1e-3F);
+    EXPECT_NEAR(Length(landed - vehicle->Position() + 0.6F * (stray - vehicle->Position())), 1.6F, 1e-3F);
   }
   const Vec2 within[] = {
       {view->ScreenRightEdge() + kOffset, 20},

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
+#include "engine/scene/scene_object.h"
+#include "foundation/player.h"
+#include "gameplay/player/player_stats.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/playtest/allocation_count.h"
 
@@ -134,12 +138,15 @@ TEST_F(HelperTest, LuckIsAPercentOfTheVehicle) {
     for (int i = 0; i < 300; ++i) lucky += Helper::IsLuckApply() ? 1 : 0;
     return lucky;
   };
-  EXPECT_EQ(rolls(), 0);  // Nothing gives luck yet.
-  Helper::Sources().luck = [] { return 100.F; };
+  EXPECT_EQ(rolls(), 0);  // No vehicle gives luck yet.
+  Player& vehicle = CreateObject("Vehicle").Add<Player>();
+  vehicle.playerStats = std::make_unique<PlayerStats>();
+  float& luck = vehicle.playerStats->Luck_Increase.Value;
+  luck = 100;
   EXPECT_EQ(rolls(), 300);
-  Helper::Sources().luck = [] { return 0.F; };
+  luck = 0;
   EXPECT_EQ(rolls(), 0);
-  Helper::Sources().luck = [] { return 50.F; };
+  luck = 50;
   EXPECT_NEAR(rolls(), 150, 40);
 }
 

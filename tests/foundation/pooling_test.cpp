@@ -7,6 +7,9 @@
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/pooling/pickup.h"
 #include "foundation/pooling/pooling_object.h"
+#include "gameplay/effects/animation_effect.h"
+#include "gameplay/effects/data_effect.h"
+#include "gameplay/run/data_manager.h"
 #include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
@@ -146,11 +149,12 @@ TEST_F(PoolingTest, SpawningPlacesTheObjectOnlyAfterThePoolHasHandedItOut) {
 }
 
 TEST_F(PoolingTest, EffectsByKeyComeFromTheCatalogue) {
-  Helper::Sources().effect = [](std::string_view key) {
-    return key == "spark" ? Application::GetContent().FindTemplate<PoolingObject>("Spark") : Template<PoolingObject>();
-  };
+  EXPECT_EQ(Helper::PlayFx("hit_spark", {0, 0}), nullptr) << "no catalogue before the run's data";
+  DataEffect catalogue;
+  catalogue.dictEffect["hit_spark"] = content->FindTemplate<AnimationEffect>("HitSpark");
+  Spawn("Plain").Add<DataManager>().dataEffect = &catalogue;
   EXPECT_EQ(Helper::PlayFx("smoke", {0, 0}), nullptr);
-  PoolingObject* spark = Helper::PlayFx("spark", {2, 3});
+  PoolingObject* spark = Helper::PlayFx("hit_spark", {2, 3});
   ASSERT_NE(spark, nullptr);
   EXPECT_EQ(spark->Position(), Vec2(2, 3));
 }

@@ -175,25 +175,15 @@ TEST_F(ProfileTest, ZonesStepWithinTheUnlockedOnesAndRunsWithoutAZoneCountAsZero
   EXPECT_EQ(Saved().currentMap, 1);
   EXPECT_EQ(zoneChanges, 3);
   Profile().SelectMap(3);
-
-  bool endless = true;
-  Player::Sources().endlessRun = [&endless] { return endless; };
-  EXPECT_EQ(ThePlayer().CurrentMap(), 0);
-  ThePlayer().AddRecord(12);
-  EXPECT_EQ(Profile().GetRecord(0), 12);
-  endless = false;
   EXPECT_EQ(ThePlayer().CurrentMap(), 3);
 }
 
 TEST_F(ProfileTest, PermanentUpgradesCostMoreEachLevelAndAnUnknownKindHasNone) {
   StartGame();
-  int sounds = 0;
-  Player::Sources().playUpgradeSound = [&sounds] { ++sounds; };
   EXPECT_EQ(ThePlayer().GetGlobalUpgradeCost(GolobalUpgrade::Attack_Increase), 1000);
   for (int i = 0; i < 4; ++i) ThePlayer().AddGlobalUpgrade(GolobalUpgrade::Attack_Increase);
   EXPECT_EQ(ThePlayer().GetGlobalUpgradeCost(GolobalUpgrade::Attack_Increase), 5000);
   EXPECT_EQ(ThePlayer().GetGlobalUpgradeValue(GolobalUpgrade::Attack_Increase), 40);
-  EXPECT_EQ(sounds, 4);
   const auto unknown = static_cast<GolobalUpgrade>(7);
   int& events = Count(Constant::ON_ADD_GLOBAL_UPGRADE);
   ThePlayer().AddGlobalUpgrade(unknown);

@@ -8,24 +8,19 @@
 #include "engine/scene/events.h"
 #include "engine/time/time.h"
 #include "foundation/constant.h"
+#include "foundation/data_player.h"
+#include "foundation/player.h"
 #include "foundation/pooling/audio_source_pooling_obj.h"
 #include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
 namespace {
 
-/// The profile's switches, as a test sets them.
-struct Switches {
-  static inline bool music = true;
-  static inline bool sound = true;
-};
-
 class SoundManagerTest : public ManagersFixture {
  protected:
   void SetUp() override {
-    Switches::music = Switches::sound = true;
-    StartManagers();
-    SoundManager::Sources() = {[] { return Switches::music; }, [] { return Switches::sound; }};
+    StartManagers("Profile: {Player: {}}");
+    profile = &Spawn("Profile").Get<Player>()->PLayerData();
     sound = SoundManager::Instance;
     sound->Init();
   }
@@ -45,6 +40,8 @@ class SoundManagerTest : public ManagersFixture {
   void NextWindow() { Run(3.0 / 60); }
 
   SoundManager* sound = nullptr;
+  /// Where the sound manager reads the switches.
+  DataPlayer* profile = nullptr;
 };
 
 TEST_F(SoundManagerTest, ANewTuneFadesInOverHalfASecondOfRealTimeAsTheOldOneFadesOut) {
@@ -97,20 +94,20 @@ TEST_F(SoundManagerTest, TheStartUpPlaysTheHomeMusicEvenOverARunThatStartedBefor
 
 TEST_F(SoundManagerTest, TheMusicSwitchMutesBothSourcesAndStopsNeither) {
   sound->PlayMusic(Clip("music_battle_1"), true);
-  Switches::music = false;
+  profile->musicSetting = false;
   Events::Emit(Constant::ON_SOUND_SETTING_CHANGE);
   EXPECT_TRUE(sound->music_1->IsMuted());
   EXPECT_TRUE(sound->music_2->IsMuted());
   EXPECT_TRUE(sound->music_1->IsPlaying());
   EXPECT_TRUE(sound->music_2->IsPlaying());
 
-  Switches::music = true;
+  profile->musicSetting = true;
   Events::Emit(Constant::ON_SOUND_SETTING_CHANGE);
   EXPECT_FALSE(sound->music_1->IsMuted());
 }
 
 TEST_F(SoundManagerTest, WithTheSoundOffNoEffectStartsAndNothingIsCountedWhileTheMusicPlays) {
-  Switches::sound = false;
+  profile->soundSetting = false;
   sound->PlaySoundFx(sound->buttonSfx, false);
   sound->PlayRevicedExpSound();
   EXPECT_EQ(Playing(), 0U);

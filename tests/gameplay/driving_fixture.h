@@ -17,6 +17,8 @@
 #include "gameplay/input/joy_stick.h"
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/player/tank_movement.h"
+#include "gameplay/run/gameplay_manager.h"
+#include "tests/support/fixed_remote_config.h"
 
 namespace orvell {
 
@@ -29,6 +31,7 @@ TestGame:
   children:
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Pooler: {extends: Pool}
+    Run: {GameplayManager: {}}
     Vehicle:
       Player: {}
       CarController: {dataVehicle: vehicles}
@@ -48,13 +51,11 @@ TestGame:
   static constexpr Vec2 kRest{0, -250};
 
   void SetUp() override {
-    flags.clear();
     Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
     files["templates/driving_test.yaml"] = std::string(kTemplates) + extraTemplates;
     content = std::make_shared<const Content>(std::move(files), ORVELL_ASSET_DIR);
     engine.emplace(EngineSetup{.content = content, .seed = 1});
-    Constant::Sources().remoteFlag = &RemoteFlag;
-    JoyStick::Sources().isGameplay = [this] { return playing; };
+    remote = &UseFixedRemoteConfig();
     Instantiate(*content->FindTemplate("TestGame"));
     EquipmentController::Instance->Init();
     Player::Instance->Init();
@@ -91,18 +92,17 @@ TestGame:
 
   /// As run control starts a run: the vehicle drives and the visual stops bobbing.
   void StartRun() {
-    playing = true;
+    Playing(true);
     Movement().Init();
     Visual().InitVisual();
   }
 
-  static bool RemoteFlag(std::string_view key, bool fallback) {
-    const auto found = flags.find(std::string(key));
-    return found != flags.end() ? found->second : fallback;
+  /// The remote switches, such as "STATIC_JOYSTICK", as texts.
+  FixedRemoteConfig* remote = nullptr;
+  /// Run control's state: a run being played, or paused.
+  static void Playing(bool played) {
+    GameplayManager::Instance->SetState(played ? GameState::Gameplay : GameState::Pause);
   }
-
-  static inline std::map<std::string, bool> flags;
-  bool playing = false;
   std::string extraTemplates;
   std::shared_ptr<const Content> content;
   std::optional<Engine> engine;

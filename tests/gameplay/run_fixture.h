@@ -17,7 +17,6 @@
 #include "foundation/records/enumerations.h"
 #include "gameplay/effects/text_damage.h"
 #include "gameplay/enemies/enemy.h"
-#include "gameplay/enemies/run_hooks.h"
 #include "gameplay/pickups/item_in_game.h"
 #include "gameplay/player/player_stats.h"
 #include "gameplay/run/enemy_spawner.h"
@@ -27,7 +26,7 @@
 namespace orvell {
 
 /// A run's managers as the game makes them, on the shipped data, enemies, waves and pickups, with the vehicle at the
-/// origin in the middle of the view. The hooks of the parts that come later are filled with recorders.
+/// origin in the middle of the view, and no screens.
 class RunFixture : public ManagersFixture {
  protected:
   static constexpr std::string_view kGame = R"(
@@ -62,7 +61,6 @@ Game:
     for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Game"}) Spawn(manager);
     EquipmentController::Instance->Init();
     Player::Instance->Init();
-    RecordHooks();
     Run(0.1);
   }
 
@@ -144,28 +142,12 @@ Game:
   /// The float payload of the event counted last.
   float LastPayload() const { return payloads.back(); }
 
-  // What the hooks heard.
-  int skillChoices = 0;
-  int bossChests = 0;
-  int flashes = 0;
-
  private:
   static Content::Files Files(const std::string& more) {
     Content::Files files =
         Managers({"data/", "text/", "templates/vehicles/", "templates/enemies/", "templates/waves/"});
     files["templates/run_test.yaml"] = std::string(kGame) + more;
     return files;
-  }
-
-  void RecordHooks() {
-    HelperSources& helper = Helper::Sources();
-    helper.luck = [] { return Player::Instance->Luck(); };
-    helper.vehiclePosition = [] { return Player::Instance->Position(); };
-    helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
-    RunHooks& hooks = RunHooks::Get();
-    hooks.showSkillChoice = [this] { ++skillChoices; };
-    hooks.showBossChest = [this] { ++bossChests; };
-    hooks.flashScreen = [this] { ++flashes; };
   }
 
   struct Listener : Tracked {};

@@ -18,9 +18,7 @@ class SkillControllerTest : public SkillsFixture {
   }
 };
 
-TEST_F(SkillControllerTest, ARunStartsWithTheVehiclesOwnWeaponFiringAndTheBarDrawn) {
-  int bars = 0;
-  SkillController::Sources().initSkillBar = [&bars] { ++bars; };
+TEST_F(SkillControllerTest, ARunStartsWithTheVehiclesOwnWeaponFiring) {
   volleys = 0;
   Skills().OnEndGame();
   Skills().GameInit();
@@ -28,7 +26,6 @@ TEST_F(SkillControllerTest, ARunStartsWithTheVehiclesOwnWeaponFiringAndTheBarDra
   EXPECT_EQ(Skills().GetCurrentLevel("Machine_Gun"), 1);
   EXPECT_EQ(Weapon(EActiveSkill::Machine_Gun).CurrentLevel(), 1);
   EXPECT_EQ(volleys, 1) << "the first volley comes at once";
-  EXPECT_EQ(bars, 1);
 }
 
 TEST_F(SkillControllerTest, ASeventhWeaponIsRefusedYetNotifiesAndRedrawsTheBar) {

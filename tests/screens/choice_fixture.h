@@ -11,7 +11,9 @@
 #include "engine/platform/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_router.h"
+#include "foundation/player.h"
 #include "gameplay/input/joy_stick.h"
+#include "gameplay/player/player_stats.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/run/skill_slot_item.h"
 #include "screens/run/ui_popup_open_chest.h"
@@ -96,7 +98,7 @@ Screens:
     Spawn("Run");
     ads = Spawn("TestServices").Get<HeldAds>();
     SceneObject& screens = Spawn("Screens");
-    JoyStick::Sources().isGameplay = [] { return true; };
+    Manager().SetState(GameState::Gameplay);
     touching = false;
     JoyStick::On_JoyTouchStart().Add(*screens.Find("Stick")->Get<JoyStick>(),
                                      [this](const JoyData&) { touching = true; });
@@ -104,8 +106,6 @@ Screens:
                                    [this](const JoyData&) { touching = false; });
     choice = screens.Find("SkillChoice")->Get<UISelectSkill>();
     chest = screens.Find("BossChest")->Get<UIPopupOpenChest>();
-    luck = 0;
-    Helper::Sources().luck = [] { return luck; };
     // Past the scripted first levels, unless a test goes back to them.
     Manager().currentLevel = UISelectSkill::kScriptedLevels + 1;
   }
@@ -151,7 +151,8 @@ Screens:
     display->SavePng(pictures / (picture + ".png"));
   }
 
-  static inline float luck = 0;
+  /// The vehicle's luck, in percent, as its skills and equipment would give it.
+  static float& Luck() { return Player::Instance->playerStats->Luck_Increase.Value; }
   HeldAds* ads = nullptr;
   /// The joystick is between the start and the end of a touch.
   bool touching = false;

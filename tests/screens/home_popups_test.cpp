@@ -114,7 +114,7 @@ TEST_F(HomePopupsTest, TheDeveloperKeyShowsOnlyInDeveloperModeAndOffersTheKeyBut
   EXPECT_FALSE(Shown(*endless.hackObj));
   endless.Hide();
   Run(0.3);
-  Constant::Sources().developerMode = [] { return true; };
+  Screens().tester = true;
   endless.Show();
   Run(0.3);
   Tap(endless.buttonHackKey);

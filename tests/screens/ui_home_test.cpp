@@ -299,7 +299,7 @@ TEST_F(UiHomeTest, AHiddenHomeScreenNoLongerFollowsTheProfile) {
 TEST_F(UiHomeTest, DeveloperToolsShowOnlyInDeveloperModeAndGiveCoinsAndAZone) {
   LaunchHome();
   EXPECT_FALSE(Shown(*Home().hackObj));
-  Constant::Sources().developerMode = [] { return true; };
+  Screens().tester = true;
   Tick();
   ASSERT_TRUE(Shown(*Home().hackObj)) << "the switch is read again each second";
   Tap(Home().hackCoin->Get<ui::Button>());

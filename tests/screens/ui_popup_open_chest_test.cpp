@@ -56,7 +56,7 @@ TEST_F(UIPopupOpenChestTest, TheTierIsDrawnByItsWeightAndLuckKeepsOnlyAHeavierSe
   const double share = static_cast<double>(weights.at(TypeChest::Golden)) / total;
   EXPECT_NEAR(plain, kRolls * share, kRolls * 0.03);
   // A golden first draw stands only against a second golden one: the share squares.
-  luck = 100;
+  Luck() = 100;
   EXPECT_NEAR(Golden(kRolls), kRolls * share * share, kRolls * 0.02);
 }
 

@@ -157,7 +157,7 @@ TEST_F(UISelectSkillTest, ARerollForAFinishedAdvertFlipsTheCardsToTheRerollListI
 }
 
 TEST_F(UISelectSkillTest, WithFullLuckEveryLevelUpOpensOnTheRerollList) {
-  luck = 100;
+  Luck() = 100;
   Grant("Machine_Gun");
   OpenChoice();
   EXPECT_TRUE(choice->slotItems[0]->IsClicked()) << "the cards should be flipping";
@@ -263,7 +263,7 @@ TEST_F(UISelectSkillTest, InTheTutorialTheChoiceTellsTheLevelsAndTheFirstEvoluti
   Grant(condition.keyCondition2, condition.valueCondition2 - Level(condition.keyCondition2));
   // Off the script, with the luck that opens on the reroll list, which leads with a ready evolution.
   Player::Instance->currentTank = EVehicleType::Rocket_Gun_Vehicle;
-  luck = 100;
+  Luck() = 100;
   Manager().currentLevel = 2;
   OpenChoice();
   EXPECT_EQ(second, 1);

@@ -45,7 +45,7 @@ TEST_F(JoyStickTest, TheRadiiComeFromTheRingAndTheKnob) {
 }
 
 TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
-  playing = true;
+  Playing(true);
   const Vec2 finger{100, -100};
   Press(finger);
   ExpectAt(Base().LocalPosition(), finger);
@@ -53,7 +53,7 @@ TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
   Release();
   ExpectAt(Base().LocalPosition(), kRest);
 
-  flags["STATIC_JOYSTICK"] = true;
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest + Vec2(30, 0));
   ExpectAt(Base().LocalPosition(), kRest);
   // The finger's offset from the resting base steers.
@@ -63,7 +63,7 @@ TEST_F(JoyStickTest, ATouchPutsTheBaseUnderTheFingerUnlessTheJoystickIsStatic) {
 }
 
 TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
-  playing = true;
+  Playing(true);
   const Vec2 start{0, 0};
   const Vec2 far = start + Vec2(3 * kRadius, 0);
 
@@ -74,7 +74,7 @@ TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
   ExpectAt(Stick().touch->LocalPosition(), {kKnobRadius, 0});
   Release();
 
-  flags["MOVING_JOYSTICK"] = false;
+  remote->values["MOVING_JOYSTICK"] = "false";
   Press(start);
   Move(far);
   ExpectAt(Base().LocalPosition(), start);
@@ -83,7 +83,7 @@ TEST_F(JoyStickTest, AFingerFarOffDragsTheBaseBehindItOrOnlyStretchesTheKnob) {
 }
 
 TEST_F(JoyStickTest, OnlyTheVerticalShareIsStretchedAndTheArrowPointsAtTheFinger) {
-  playing = true;
+  Playing(true);
   struct Case {
     Vec2 offset;
     glm::vec3 direction;
@@ -106,15 +106,15 @@ TEST_F(JoyStickTest, OnlyTheVerticalShareIsStretchedAndTheArrowPointsAtTheFinger
 }
 
 TEST_F(JoyStickTest, TheBaseCentrePointsNowhere) {
-  playing = true;
-  flags["STATIC_JOYSTICK"] = true;
+  Playing(true);
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest);
   EXPECT_EQ(Stick().Data().direction, glm::vec3(0));
   EXPECT_EQ(Stick().Data().length, 0);
 }
 
 TEST_F(JoyStickTest, ASecondFingerIsIgnoredWhileTheFirstSteers) {
-  playing = true;
+  Playing(true);
   CountEvents();
   Press({0, 0}, 0);
   Move({40, 0}, 0);
@@ -144,10 +144,10 @@ TEST_F(JoyStickTest, TouchesOutsideARunAreIgnoredButLiftingIsHeardInAnyState) {
   Release();
   EXPECT_TRUE(ends.empty());
 
-  playing = true;
+  Playing(true);
   Press({0, 0});
   Move({50, 0});
-  playing = false;  // Paused with the finger down.
+  Playing(false);  // Paused with the finger down.
   const int updatesBefore = updates;
   Move({0, 50});
   EXPECT_EQ(updates, updatesBefore);
@@ -194,7 +194,7 @@ TEST_F(JoyStickTest, TheAdapterKeepsTheSampleFromStartToEnd) {
   control.RegisterJoyEvent();
   int moves = 0;
   control.Moving = [&moves] { ++moves; };
-  playing = true;
+  Playing(true);
   Press({0, 0});
   // The press itself gives the first sample, before any physics step.
   EXPECT_TRUE(control.bTouchMove);

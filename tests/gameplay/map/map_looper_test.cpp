@@ -5,6 +5,8 @@
 #include <glm/common.hpp>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
@@ -13,9 +15,13 @@
 #include "engine/scene/events.h"
 #include "foundation/constant.h"
 #include "foundation/helper.h"
+#include "foundation/player.h"
 #include "foundation/resolution_manager.h"
+#include "gameplay/input/move_control.h"
 #include "gameplay/map/map_controller.h"
 #include "gameplay/map/map_element.h"
+#include "gameplay/player/tank_movement.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
@@ -25,14 +31,16 @@ class MapLooperTest : public ManagersFixture {
  protected:
   void SetUp() override {
     StartManagers("", {"templates/map/", "data/zones.yaml"});
+    SceneObject& vehicle = CreateObject("Vehicle");
+    player = &vehicle.Add<Player>();
+    player->tankMovement = &vehicle.Add<TankMovement>();
+    player->tankMovement->moveControl = std::make_unique<MoveControl>();
+    run = &CreateObject("Run").Add<GameplayManager>();
+    Zone(1);
     view = ResolutionManager::Instance;
     map = Spawn("ZoneMap").Get<MapController>();
     looper = map->mapLooper;
     view->mapLooper = &looper->Object();
-    MapController::Sources().currentMap = [this] { return zone; };
-    MapController::Sources().gameplay = [this] { return playing; };
-    MapController::Sources().endlessType = [this] { return endless; };
-    MapController::Sources().touching = [this] { return touching; };
     Run(1.0 / 60);  // With no start-up to lay it, the map lays itself as the scene starts.
   }
 
@@ -85,10 +93,16 @@ class MapLooperTest : public ManagersFixture {
   ResolutionManager* view = nullptr;
   MapController* map = nullptr;
   MapLooper* looper = nullptr;
-  int zone = 1;
-  bool playing = false;
-  bool endless = false;
-  bool touching = false;
+  void Zone(int zone) { player->PLayerData().currentMap = zone; }
+  /// A run of that type being played, or none.
+  void Playing(std::optional<GameType> type) {
+    run->SetState(type ? GameState::Gameplay : GameState::MainUi);
+    if (type) run->SetGameplayType(*type);
+  }
+  void Touching(bool held) { player->tankMovement->moveControl->bTouchMove = held; }
+
+  Player* player = nullptr;
+  GameplayManager* run = nullptr;
 };
 
 TEST_F(MapLooperTest, TilesCoverTheViewAndATileMoreOnEverySideAtAnyPlaceAndZoom) {
@@ -174,7 +188,7 @@ TEST_F(MapLooperTest, ZonesPastTheLastGroundTakeTheGroundsInTurn) {
                                                                                         {12, "grounds/zone_2"},
                                                                                         {15, "grounds/zone_5"}}) {
     SCOPED_TRACE(shown);
-    zone = shown;
+    Zone(shown);
     map->Init();
     EXPECT_EQ(map->currentMapConfig().zoneId, shown);
     ExpectCovered(Ground(ground));
@@ -182,7 +196,7 @@ TEST_F(MapLooperTest, ZonesPastTheLastGroundTakeTheGroundsInTurn) {
 }
 
 TEST_F(MapLooperTest, AZoneChangeTakesEffectWhenTheMapIsLaidAgain) {
-  zone = 3;
+  Zone(3);
   Events::Emit(Constant::ON_CHANGE_ZONE);
   EXPECT_EQ(map->currentMapConfig().mapIcon, Ground("grounds/zone_3"));
   ExpectCovered(Ground("grounds/zone_1"));
@@ -193,28 +207,27 @@ TEST_F(MapLooperTest, AZoneChangeTakesEffectWhenTheMapIsLaidAgain) {
 TEST_F(MapLooperTest, AnEndlessRunShowsTheGroundDrawnBeforeItAndTheTutorialTheZones) {
   const Sprite* drawn = looper->NextEndlessGround();
   ASSERT_NE(drawn, nullptr);
-  playing = true;
-  endless = true;
+  Playing(GameType::Endless);
   looper->InitMap();
   ExpectCovered(drawn);
 
-  endless = false;  // The tutorial.
+  Playing(GameType::Tutorial);
   looper->InitMap();
   ExpectCovered(Ground("grounds/zone_1"));
 }
 
 TEST_F(MapLooperTest, InARunTheTilesKeepUpOnlyWhileTheJoystickIsHeld) {
-  playing = true;
+  Playing(GameType::Campaign);
   Look({30, 0}, 5.5F);
   Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
   EXPECT_LT(looper->currentRightId, 8);
 
-  touching = true;
+  Touching(true);
   Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
   ExpectCovered(Ground("grounds/zone_1"));
 
-  playing = false;  // Home, or paused.
-  touching = false;
+  Playing(std::nullopt);  // Home.
+  Touching(false);
   Look({-30, 0}, 5.5F);
   Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
   ExpectCovered(Ground("grounds/zone_1"));

@@ -8,6 +8,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/pooling/object_pooler.h"
+#include "gameplay/skills/skill_controller.h"
 #include "tests/gameplay/driving_fixture.h"
 
 namespace orvell {
@@ -105,15 +106,10 @@ TEST_F(CarVisualizeTest, TheTurretBobsOnlyOutsideARun) {
 }
 
 TEST_F(CarVisualizeTest, ARunFiresFromThisTurretAndItsMuzzleFlashes) {
-  SceneObject* gun = nullptr;
-  SceneObject* firePos = nullptr;
-  CarVisualize::Sources().setGun = [&gun, &firePos](SceneObject* turret, SceneObject* muzzle) {
-    gun = turret;
-    firePos = muzzle;
-  };
+  const SkillController& skills = CreateObject("Skills").Add<SkillController>();
   StartRun();
-  EXPECT_EQ(gun, Visual().rotateBase.Get());
-  EXPECT_EQ(firePos, Visual().firePosTransform.Get());
+  EXPECT_EQ(skills.GunTransform.Get(), Visual().rotateBase.Get());
+  EXPECT_EQ(skills.GunFirePos.Get(), Visual().firePosTransform.Get());
 
   Visual().fxScale = 1.5F;
   CarController::Instance->PlayFx();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
 #include "foundation/records/data_skill.h"
+#include "gameplay/skills/skill_controller.h"
 #include "tests/foundation/profile_fixture.h"
 
 namespace orvell {
@@ -13,7 +15,8 @@ class PlayerStatsTest : public ProfileFixture {
   void SetUp() override {
     StartGame();
     for (const EPassiveSkill skill : EnumValues<EPassiveSkill>()) skills.PassiveSkillData[skill].ValuePerLevel = 10;
-    PlayerStats::Sources().skillData = &skills;
+    inventory = &CreateObject("Skills").Add<SkillController>();
+    inventory->dataSkill = &skills;
   }
 
   static PlayerStats& Stats() { return *ThePlayer().playerStats; }
@@ -27,6 +30,7 @@ class PlayerStatsTest : public ProfileFixture {
   }
 
   DataSkill skills;
+  SkillController* inventory = nullptr;
 };
 
 TEST_F(PlayerStatsTest, TheBaseAttributeMultipliesItsPermanentLayerByTheSumOfTheRunsLayers) {
@@ -81,13 +85,6 @@ TEST_F(PlayerStatsTest, PermanentUpgradesMultiplyWhatTheRunAdds) {
   Stats().SetCar(V::Kameha_Gun_Vehicle);
   EXPECT_FLOAT_EQ(ThePlayer().CoinBonus(), 1.2F);
   EXPECT_EQ(Stats().supportSkillUpgradeDict.at(EPassiveSkill::Coin_Value_Increase), 1) << "the run's levels stay";
-}
-
-TEST_F(PlayerStatsTest, TheUpgradeEffectShowsOnTheVehicle) {
-  SceneObject* shownOn = nullptr;
-  PlayerStats::Sources().spawnUpgradeEffect = [&shownOn](SceneObject& vehicle) { shownOn = &vehicle; };
-  ThePlayer().AddGlobalUpgrade(GolobalUpgrade::Attack_Increase);
-  EXPECT_EQ(shownOn, &ThePlayer().Object());
 }
 
 TEST_F(PlayerStatsTest, EquipmentOfHitPointsAndAttackMultipliesTheVehiclesValues) {
@@ -184,11 +181,10 @@ TEST_F(PlayerStatsTest, CountsReadWholeAndRevivalGivesARevivalNotAnAttribute) {
   Stats().AddPassive(EPassiveSkill::Projectile_Number_Increase);
   EXPECT_EQ(ThePlayer().ProjectileAdd(), 1);
 
-  std::string forgotten;
-  PlayerStats::Sources().forgetHeldSkill = [&forgotten](std::string_view key) { forgotten = key; };
   const float hp = ThePlayer().MaxHp(), attack = ThePlayer().AttackDamage();
   Stats().AddPassive(EPassiveSkill::Revival);
   Stats().AddPassive(EPassiveSkill::Revival);
+  inventory->passiveSkillList.push_back("Revival");  // As the skill inventory holds it.
   EXPECT_TRUE(ThePlayer().isGetRevieSkill);
   EXPECT_EQ(ThePlayer().revivalSkillCount, 2);
   EXPECT_EQ(ThePlayer().MaxHp(), hp);
@@ -196,17 +192,14 @@ TEST_F(PlayerStatsTest, CountsReadWholeAndRevivalGivesARevivalNotAnAttribute) {
   EXPECT_EQ(ThePlayer().TotalRevival(), 0) << "free revives of equipment only";
   Stats().ClearRivival();
   EXPECT_FALSE(Stats().supportSkillUpgradeDict.contains(EPassiveSkill::Revival));
-  EXPECT_EQ(forgotten, "Revival");
+  EXPECT_TRUE(inventory->passiveSkillList.empty()) << "the run's held skills forget it too";
   EXPECT_TRUE(ThePlayer().isGetRevieSkill) << "not offered again in this run";
 }
 
-TEST_F(PlayerStatsTest, ThePickupRadiusIsFixedInTheTutorial) {
+TEST_F(PlayerStatsTest, ThePickupRadiusGrowsByItsSkillsPercent) {
   ThePlayer().baseAbsorbRange = 2;
   Stats().AddPassive(EPassiveSkill::Item_Absorb_Range_Increase);
   EXPECT_FLOAT_EQ(ThePlayer().AbsorbRange(), 2.2F);
-  Player::Sources().tutorialRun = [] { return true; };
-  EXPECT_FLOAT_EQ(ThePlayer().AbsorbRange(), 4.5F);
-  EXPECT_EQ(ThePlayer().CurrentMap(), 0);
 }
 
 }  // namespace

@@ -44,17 +44,17 @@ TEST_F(TankMovementTest, NothingDrivesBetweenRunsWhilePausedOrFromTheBaseCentre)
   Movement().Init();
   EXPECT_EQ(Drive({60, 0}, 10), Vec2(0));  // Between runs.
 
-  playing = true;
+  Playing(true);
   Press({0, 0});
   Move({60, 0});
-  playing = false;  // Paused with the finger down.
+  Playing(false);  // Paused with the finger down.
   const Vec2 held = Vehicle().Position();
   Run(10);
   EXPECT_EQ(Vehicle().Position(), held);
   Release();
 
-  playing = true;
-  flags["STATIC_JOYSTICK"] = true;
+  Playing(true);
+  remote->values["STATIC_JOYSTICK"] = "true";
   Press(kRest);
   Run(10);
   EXPECT_EQ(Vehicle().Position(), held);

@@ -47,10 +47,6 @@ class FlamesFixture : public RunFixture {
     EquipmentController::Instance->Init();
     Player::Instance->Init();
     Player::Instance->SelectCar(vehicle);
-    HelperSources& helper = Helper::Sources();
-    helper.luck = [] { return Player::Instance->Luck(); };
-    helper.vehiclePosition = [] { return Player::Instance->Position(); };
-    helper.respawnOffset = [] { return EnemySpawner::Instance->ReSpawnOffset; };
     ActiveSkill::Sources().inGameplay = [] { return true; };
     ActiveSkill::Sources().useWeapon = [](float attackTime) { CarController::Instance->UseWeapon(attackTime); };
     Skills().GameInit();
