@@ -162,8 +162,7 @@ Routine UIPopupOpenChest::IEShowResults() {
   dicSkill = SkillController::Instance->GetChestSkill(ResultCount(currentChestType));
   for (std::size_t i = 0; i < dicSkill.size() && i < skillSlotItems.size(); ++i) {
     SkillSlotItem& card = *skillSlotItems[i];
-    // One after another, in the order granted.
-    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime().Delayed(kResultStagger * static_cast<float>(i));
+    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime();
     card.Object().SetActive(true);
     card.InitSkill(dicSkill[i].key, dicSkill[i].level, false);
   }
