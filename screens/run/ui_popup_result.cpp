@@ -17,6 +17,7 @@
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/advert.h"
 #include "screens/garage/ui_equipment_item.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
@@ -95,7 +96,7 @@ void UIPopupResult::CountCoins(int target, float seconds, Action done) {
 
 void UIPopupResult::OnClickAds() {
   if (showAds || paid) return;
-  Advert::Rewarded(*this, "rewarded_video_EndGameCoin", [this] { DoubleReward(); });
+  Advert::Rewarded(*this, std::string(Analytics::rewarded_video_EndGameCoin), [this] { DoubleReward(); });
 }
 
 void UIPopupResult::DoubleReward() {
@@ -121,7 +122,7 @@ void UIPopupResult::TakeReward() {
   const bool tutorial = run.CurrentGameplayType() == GameType::Tutorial;
   run.EndGame(IsWin());
   if (!showAds && !tutorial && run.CanShowGameInter()) {
-    Advert::Interstitial("Interstitial_show");
+    Advert::Interstitial(std::string(Analytics::Interstitial_show));
     run.OnAdsInterShow();
   }
 }
