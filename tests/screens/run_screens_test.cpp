@@ -8,6 +8,7 @@
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
 #include "gameplay/skills/skill_controller.h"
+#include "screens/garage/popup_equipment_info.h"
 #include "screens/garage/ui_equipment_item.h"
 #include "screens/run/ui_die.h"
 #include "screens/run/ui_in_game.h"
@@ -366,7 +367,7 @@ TEST_F(RunScreensTest, ALostCampaignRunBeatsItsRecordOnlyByLastingLonger) {
   EXPECT_EQ(*Player::Instance->playerData.dataZoneRecord->Find(1), 121);
 }
 
-TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
+TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItemsWhoseCellsShowTheirDetails) {
   EndRunWith(0, 0, 10);
   Game().ShowPopupEndGame(false);
   Run(0.3);
@@ -383,12 +384,20 @@ TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
   ASSERT_EQ(Lose().lstEquipmentItems.size(), 6U);
   for (const Handle<UIEquipmentItem>& cell : Lose().lstEquipmentItems) {
     EXPECT_TRUE(cell->ShowsItem());
-    EXPECT_FALSE(cell->isInventory) << "a dropped item's details offer no use button";
     EXPECT_EQ(cell->cachedEquip->EquipmentBase.BaseEquipType,
               Game().ListEquipDrop().front().EquipmentBase.BaseEquipType);
   }
   EXPECT_GT(Lose().bgRect->Size().y, empty);
   EXPECT_FLOAT_EQ(Lose().bgRect->Size().y, Lose().startRectY + Lose().equipmentRect->Size().y);
+
+  // A dropped item's cell opens its details, as a cell of the garage does, but offers no use.
+  SceneObject& details = Instantiate(*content->FindTemplate("EquipmentInfoPopup"), &Screens().Object());
+  const auto& info = *details.Get<PopupEquipmentInfo>();
+  Screens().popupEquipmentInfo = Handle<UIBase>(details.Get<PopupEquipmentInfo>());
+  Tap(*Lose().lstEquipmentItems.front()->interactiveButton);
+  Run(0.3);
+  ASSERT_TRUE(info.IsOpen());
+  EXPECT_FALSE(info.buttonUse->Object().IsActive());
 }
 
 }  // namespace
