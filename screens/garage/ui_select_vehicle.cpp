@@ -407,8 +407,7 @@ void UISelectVehicle::UpgradeCar() {
 }
 
 void UISelectVehicle::RewardedForShown(std::string_view placement, Callback<void(EVehicleType)> reward) {
-  const SDKKVManager* services = SDKKVManager::Instance;
-  AdsManager* ads = services != nullptr ? services->AdsManager() : nullptr;
+  AdsManager* ads = SDKKVManager::Adverts();
   if (ads == nullptr) return;
   const EVehicleType asked = config().VehicleType;
   const Handle<UISelectVehicle> self(this);
