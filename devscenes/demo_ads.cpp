@@ -9,29 +9,26 @@ namespace {
 
 const Registered<DemoAds> kDemoAds;
 
-/// The facade of the services that every scene keeps, or none before they have started.
-AdsManager* Adverts() { return SDKKVManager::Instance ? SDKKVManager::Instance->AdsManager() : nullptr; }
-
 }  // namespace
 
 void DemoAds::ShowAdsReward() {
-  if (AdsManager* ads = Adverts()) ads->ShowRewardedAd([] { Log::Info("AdsReward"); }, kPlacement);
+  if (AdsManager* ads = SDKKVManager::Adverts()) ads->ShowRewardedAd([] { Log::Info("AdsReward"); }, kPlacement);
 }
 
 void DemoAds::ShowInterstitial() {
-  if (AdsManager* ads = Adverts()) ads->ShowInterstitial(kPlacement);
+  if (AdsManager* ads = SDKKVManager::Adverts()) ads->ShowInterstitial(kPlacement);
 }
 
 void DemoAds::ShowBanner() {
-  if (AdsManager* ads = Adverts()) ads->ShowBanner();
+  if (AdsManager* ads = SDKKVManager::Adverts()) ads->ShowBanner();
 }
 
 void DemoAds::HideBanner() {
-  if (AdsManager* ads = Adverts()) ads->HideBanner();
+  if (AdsManager* ads = SDKKVManager::Adverts()) ads->HideBanner();
 }
 
 void DemoAds::ShowRewardedInterstitialAd() {
-  if (AdsManager* ads = Adverts())
+  if (AdsManager* ads = SDKKVManager::Adverts())
     ads->ShowRewardedInterstitialAd([] { Log::Info("RewardedInterstitialAd"); }, kPlacement);
 }
 

@@ -53,8 +53,7 @@ bool AppOpenAdManager::_isActiveConfigAOA() const {
 }
 
 bool AppOpenAdManager::ResumeFromAds() const {
-  const SDKKVManager* root = SDKKVManager::Instance;
-  const AdsManager* ads = root != nullptr ? root->AdsManager() : nullptr;
+  const AdsManager* ads = SDKKVManager::Adverts();
   return ads != nullptr && (ads->IsShowingAdInter || ads->IsShowingAdReward);
 }
 

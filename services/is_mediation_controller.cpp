@@ -32,11 +32,6 @@ constexpr double kFinishSeconds = 28;
 
 MediationService* Service() { return PlatformServices::Current().mediation.get(); }
 
-AdsManager* Facade() {
-  const SDKKVManager* root = SDKKVManager::Instance;
-  return root != nullptr ? root->AdsManager() : nullptr;
-}
-
 bool IsTestNoAds() {
   const SDKKVManager* root = SDKKVManager::Instance;
   return root != nullptr && root->IsTestNoAds;
@@ -272,11 +267,11 @@ void ISMediationController::AdClosedEvent() {
 }
 
 void ISMediationController::SetShowingAdReward(bool showing) {
-  if (AdsManager* facade = Facade()) facade->IsShowingAdReward = showing;
+  if (AdsManager* facade = SDKKVManager::Adverts()) facade->IsShowingAdReward = showing;
 }
 
 void ISMediationController::SetShowingAdInter(bool showing) {
-  if (AdsManager* facade = Facade()) facade->IsShowingAdInter = showing;
+  if (AdsManager* facade = SDKKVManager::Adverts()) facade->IsShowingAdInter = showing;
 }
 
 Routine ISMediationController::IEFinishAds() {

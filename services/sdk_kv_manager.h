@@ -17,6 +17,8 @@ class SDKKVManager : public Component, public Singleton<SDKKVManager> {
   orvell::AdsManager* AdsManager() const { return _adsManager; }
   orvell::FirebaseManager* FirebaseManager() const { return _firebaseManager; }
   orvell::AppFlyerManager* AppFlyerManager() const { return _appFlyerManager; }
+  /// The advert facade of the live root; none before the services have started.
+  static orvell::AdsManager* Adverts() { return Instance ? Instance->_adsManager : nullptr; }
 
   /// Rewarded adverts and interstitials show none and run their action at once; the banner is not affected.
   bool IsTestNoAds = false;

@@ -2,8 +2,8 @@
 
 namespace orvell {
 
-/// Tells the weapons whether a run is being played and has the vehicle aim their volleys, and gives the screens'
-/// developer tools what they spawn and apply in a run. Run control does this when it is made.
+/// Tells the weapons whether a run is being played and has the vehicle aim their volleys. Run control does this when
+/// it is made.
 void WireRun();
 
 }  // namespace orvell

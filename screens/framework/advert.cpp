@@ -5,22 +5,13 @@
 #include "services/sdk_kv_manager.h"
 
 namespace orvell::Advert {
-namespace {
-
-AdsManager* Ads() {
-  const SDKKVManager* root = SDKKVManager::Instance;
-  return root != nullptr ? root->AdsManager() : nullptr;
-}
-
-}  // namespace
-
 bool IsPlaying() {
-  const AdsManager* ads = Ads();
+  const AdsManager* ads = SDKKVManager::Adverts();
   return ads != nullptr && (ads->IsShowingAdReward || ads->IsShowingAdInter);
 }
 
 void Rewarded(const UIBase& screen, const std::string& placement, const Action& reward) {
-  AdsManager* ads = Ads();
+  AdsManager* ads = SDKKVManager::Adverts();
   if (ads == nullptr) return;
   const Handle<const UIBase> asked(&screen);
   const int showing = screen.Showing();
@@ -32,7 +23,7 @@ void Rewarded(const UIBase& screen, const std::string& placement, const Action& 
 }
 
 void Interstitial(const std::string& placement, Action onClosed) {
-  AdsManager* ads = Ads();
+  AdsManager* ads = SDKKVManager::Adverts();
   if (ads == nullptr) return;
   if (onClosed) {
     ads->ShowInterstitial(placement, std::move(onClosed));

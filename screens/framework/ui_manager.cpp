@@ -19,8 +19,8 @@
 #include "foundation/pooling/pooling_object.h"
 #include "foundation/sound_manager.h"
 #include "foundation/timer_system.h"
+#include "gameplay/pickups/item_in_game.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "screens/framework/screen_hooks.h"
 #include "screens/framework/ui_base.h"
 #include "screens/framework/ui_text_popup.h"
 #include "screens/run/ui_die.h"
@@ -207,8 +207,7 @@ void UIManager::ShowTextAds(int id) {
 void UIManager::PendingUI(UIBase& ui) { pendingUI = Handle<UIBase>(&ui); }
 
 void UIManager::SpawnExp() {
-  if (!Hooks().spawnExp) return;
-  for (int i = 0; i < kDeveloperOrbs; ++i) Hooks().spawnExp(Helper::GetRandomSpawnPos(), 1);
+  for (int i = 0; i < kDeveloperOrbs; ++i) ItemInGame::SpawnExp(Helper::GetRandomSpawnPos(), 1);
 }
 
 void UIManager::OnFrame() {

@@ -16,7 +16,7 @@
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sprite_manager.h"
-#include "screens/garage/garage_texts.h"
+#include "screens/framework/upper_case.h"
 
 namespace orvell {
 namespace {

@@ -27,8 +27,8 @@
 #include "foundation/sound_manager.h"
 #include "foundation/sprite_manager.h"
 #include "gameplay/skills/skill_controller.h"
+#include "screens/framework/upper_case.h"
 #include "screens/garage/equipment_grid.h"
-#include "screens/garage/garage_texts.h"
 #include "screens/garage/item_ui_merge.h"
 #include "screens/garage/vehicle_info_panel.h"
 #include "screens/garage/vehicle_showcase.h"
@@ -407,8 +407,7 @@ void UISelectVehicle::UpgradeCar() {
 }
 
 void UISelectVehicle::RewardedForShown(std::string_view placement, const Callback<void(EVehicleType)>& reward) {
-  const SDKKVManager* services = SDKKVManager::Instance;
-  AdsManager* ads = services != nullptr ? services->AdsManager() : nullptr;
+  AdsManager* ads = SDKKVManager::Adverts();
   if (ads == nullptr) return;
   const EVehicleType asked = config().VehicleType;
   const Handle<UISelectVehicle> self(this);

@@ -228,8 +228,7 @@ void UiHome::OpenPopupMoreGame() { Open(&UIManager::OpenPopupMoreGames); }
 void UiHome::OpenPopupRate() { Open(&UIManager::OpenPopUpRate); }
 
 void UiHome::Consent(bool consent) {
-  const SDKKVManager* services = SDKKVManager::Instance;
-  const AdsManager* ads = services != nullptr ? services->AdsManager() : nullptr;
+  const AdsManager* ads = SDKKVManager::Adverts();
   if (auto* mediation = ads != nullptr ? dynamic_cast<ISMediationController*>(ads->Ads) : nullptr) {
     mediation->SetConsent(consent);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,8 @@ class Image;
 class IconStar : public Component {
  public:
   static constexpr std::string_view starBlinkAnim = "StarBlink";
+  /// The filled part of a star: red on an evolved weapon, white otherwise.
+  static constexpr Color FillFor(bool evolved) { return evolved ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1}; }
 
   void Describe(Fields& fields) override;
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -18,23 +17,17 @@
 #include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "screens/framework/advert.h"
+#include "screens/framework/upper_case.h"
 #include "screens/run/icon_star.h"
 #include "screens/run/ui_select_skill.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
 
 const Registered<SkillSlotItem> kSkillSlotItem;
 
-constexpr Color kEvolvedStar{1, 0, 0, 1};
-constexpr Color kStar{1, 1, 1, 1};
-
 SkillController& Skills() { return *SkillController::Instance; }
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 /// The text of `key` with its one argument; the text as it stands when it takes none.
 template <class Value>
@@ -115,12 +108,12 @@ void SkillSlotItem::InitSkill(const std::string& skillCode, int level, bool canC
   for (const Handle<IconStar>& star : listStar) {
     star->Object().SetActive(false);
     star->InitIcon(false);
-    star->IconShow->color = isEvoleSkill ? kEvolvedStar : kStar;
+    star->IconShow->color = IconStar::FillFor(isEvoleSkill);
   }
   for (const Handle<ui::Image>& partner : evoleSkillsIcon) partner->Object().SetActive(false);
   evoleCondition->SetActive(false);
   newText->SetActive(false);
-  textTile->SetText(Upper(Helper::GetTranslation(skillCode + "_name")));
+  textTile->SetText(UpperCase(Helper::GetTranslation(skillCode + "_name")));
 
   const bool coins = skillCode == Constant::COIN_CHEST;
   if (coins || skillCode == Constant::HP_CHEST) {
@@ -194,7 +187,7 @@ void SkillSlotItem::OnClick() {
     uiSelectSkill->SelectSkill(*this);
     return;
   }
-  Advert::Interstitial("Interstitial_show", [card = Handle<SkillSlotItem>(this)] {
+  Advert::Interstitial(std::string(Analytics::Interstitial_show), [card = Handle<SkillSlotItem>(this)] {
     if (card && card->uiSelectSkill) card->uiSelectSkill->SelectSkill(*card);
   });
   run.OnAdsInterShow();

@@ -9,6 +9,7 @@
 #include "foundation/player.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/advert.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
@@ -58,7 +59,7 @@ void UIDie::OnClicked() {
 
 void UIDie::OnClickAds() {
   if (!IsOpen()) return;
-  Advert::Rewarded(*this, "rewarded_video_Revive", [this] {
+  Advert::Rewarded(*this, std::string(Analytics::rewarded_video_Revive), [this] {
     Revive();
     GameplayManager::Instance->OnAdsInterShow();
   });

@@ -19,9 +19,9 @@
 #include "foundation/records/data_global_upgrade.h"
 #include "foundation/sound_manager.h"
 #include "foundation/sprite_manager.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
-#include "screens/framework/screen_hooks.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/run/current_skill_bar.h"
 
@@ -125,22 +125,13 @@ void UIInGame::AddExp(float exp) {
   currentExp += exp;
   if (currentExp >= nextExpLevel) {
     cachedFrame = true;
-    LevelUp();
+    GameplayManager::Instance->LevelUp();
     const int level = GameplayManager::Instance->CurrentLevel();
     textLevel->SetText(LevelText(level));
     currentExp -= nextExpLevel;
     nextExpLevel = Player::GlobalUpgrade().GetNextLevelExp(nextExpLevel, level);
   }
   ShowBar();
-}
-
-void UIInGame::LevelUp() {
-  if (Hooks().levelUp) {
-    Hooks().levelUp();
-    return;
-  }
-  ++GameplayManager::Instance->currentLevel;
-  UIManager::Instance->ShowPopupSelectSkill();
 }
 
 void UIInGame::ShowBar() { expBar->SetWidth(nextExpLevel > 0 ? currentExp / nextExpLevel * xpBarRect : 0); }
@@ -233,9 +224,7 @@ void UIInGame::PauseGame() { UIManager::Instance->PauseGame(); }
 
 void UIInGame::SpawnExp() { UIManager::Instance->SpawnExp(); }
 
-void UIInGame::GetMagnetic() {
-  if (Hooks().getMagnetic) Hooks().getMagnetic();
-}
+void UIInGame::GetMagnetic() { GameplayManager::Instance->ReviceItem(EItemInGame::Magnetic, 0); }
 
 void UIInGame::ToggleImortal() { Player::Instance->ToggleImortal(); }
 
@@ -264,8 +253,10 @@ void UIInGame::StopSpawn() {
 Routine UIInGame::IESpawn() {
   while (true) {
     co_await Wait::Seconds(1);
-    if (!enmyToSpawn || !Hooks().spawnEnemy) continue;
-    for (int i = 0; i < kSpawnBatch; ++i) Hooks().spawnEnemy(enmyToSpawn, Helper::GetRandomSpawnPos());
+    if (!enmyToSpawn) continue;
+    for (int i = 0; i < kSpawnBatch; ++i) {
+      Enemy::SpawnEmptyEnemy(enmyToSpawn, Helper::GetRandomSpawnPos()).Init(false, 1, 1, 1, 1, 1);
+    }
   }
 }
 

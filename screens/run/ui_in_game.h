@@ -9,7 +9,7 @@ namespace orvell {
 
 class CurrentSkillBar;
 class Equipment;
-class PoolingObject;
+class Enemy;
 class Skeleton;
 namespace ui {
 class Button;
@@ -86,7 +86,7 @@ class UIInGame : public UIBase {
   /// A level-up is pending: experience is banked until the run plays again.
   bool cachedFrame = false;
   float cachedExp = 0;
-  Template<PoolingObject> enmyToSpawn;
+  Template<Enemy> enmyToSpawn;
   bool spawning = false;
   RoutineHandle spawnCoroutine;
   Handle<ui::Text> textCountEnemy;
@@ -97,7 +97,6 @@ class UIInGame : public UIBase {
   Routine IEWarning(float t);
   Routine IESpawn();
   void ResetBanner();
-  void LevelUp();
   void ShowBar();
 };
 

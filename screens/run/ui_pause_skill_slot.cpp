@@ -4,15 +4,12 @@
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "gameplay/skills/skill_controller.h"
+#include "screens/run/icon_star.h"
 
 namespace orvell {
 namespace {
 
 const Registered<UIPauseSkillSlot> kUIPauseSkillSlot;
-
-/// Evolved weapons' stars are red.
-constexpr Color kEvolvedStar{1, 0, 0, 1};
-constexpr Color kStar{1, 1, 1, 1};
 
 }  // namespace
 
@@ -26,7 +23,7 @@ void UIPauseSkillSlot::InitUI(const std::string& skillCode) {
   const bool evolved = !skillCode.empty() && SkillController::IsEvoleSkill(skillCode);
   for (std::size_t i = 0; i < listStars.size(); ++i) {
     listStarFills[i]->Object().SetActive(false);
-    listStarFills[i]->color = evolved ? kEvolvedStar : kStar;
+    listStarFills[i]->color = IconStar::FillFor(evolved);
     listStars[i]->SetActive(false);
   }
   if (skillCode.empty()) {

@@ -19,6 +19,7 @@
 #include "screens/run/skill_slot_item.h"
 #include "screens/run/ui_chest.h"
 #include "screens/run/ui_select_skill.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
@@ -119,7 +120,7 @@ void UIPopupOpenChest::DestroyChest() {
 
 void UIPopupOpenChest::OnAdsClick() {
   if (!IsOpen() || currentChestType == TypeChest::Golden) return;
-  Advert::Rewarded(*this, "rewarded_video_BossChest", [this] { UpgareChest(); });
+  Advert::Rewarded(*this, std::string(Analytics::rewarded_video_BossChest), [this] { UpgareChest(); });
 }
 
 void UIPopupOpenChest::UpgareChest() {
@@ -146,7 +147,7 @@ void UIPopupOpenChest::OnOpenClick() {
 void UIPopupOpenChest::OnOpenChest() {
   GameplayManager& run = *GameplayManager::Instance;
   if (run.CanShowGameInter()) {
-    Advert::Interstitial("Interstitial_show");
+    Advert::Interstitial(std::string(Analytics::Interstitial_show));
     run.OnAdsInterShow();
   }
   StartRoutine(IEShowResults());
@@ -162,8 +163,7 @@ Routine UIPopupOpenChest::IEShowResults() {
   dicSkill = SkillController::Instance->GetChestSkill(ResultCount(currentChestType));
   for (std::size_t i = 0; i < dicSkill.size() && i < skillSlotItems.size(); ++i) {
     SkillSlotItem& card = *skillSlotItems[i];
-    // One after another, in the order granted.
-    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime().Delayed(kResultStagger * static_cast<float>(i));
+    Tweens::Scale(card.Object(), 1, scaleDuration).InRealTime();
     card.Object().SetActive(true);
     card.InitSkill(dicSkill[i].key, dicSkill[i].level, false);
   }

@@ -22,8 +22,6 @@ class UIPopupOpenChest : public UIBase {
  public:
   /// Real seconds between the lid's opening and the results.
   static constexpr double kResultsDelay = 0.3;
-  /// Real seconds between one result's card and the next.
-  static constexpr float kResultStagger = 0.15F;
 
   void Describe(Fields& fields) override;
   void Check(Checks& checks) const override;

@@ -1,41 +1,29 @@
 #include "screens/run/ui_popup_result.h"
 
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
-#include "foundation/pooling/pooling_object.h"
 #include "foundation/sound_manager.h"
-#include "foundation/sprite_manager.h"
 #include "gameplay/run/gameplay_manager.h"
 #include "screens/framework/advert.h"
-#include "screens/framework/screen_hooks.h"
+#include "screens/garage/ui_equipment_item.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
 
 /// Real seconds of the count after the advert.
 constexpr float kMultiplyCountSeconds = 2;
-
-void FillCell(SceneObject& cell, const Equipment& item) {
-  if (Hooks().initEquipmentCell) {
-    Hooks().initEquipmentCell(cell, item);
-    return;
-  }
-  const BaseEquipment& base = item.EquipmentBase;
-  cell.Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentBG(base.Rarity);
-  if (SceneObject* icon = cell.Find("Icon"))
-    icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
-}
 
 }  // namespace
 
@@ -69,9 +57,10 @@ void UIPopupResult::InitResult() {
   ShowCoins(runCoins);
   lstEquipmentItems.clear();
   for (const Equipment& item : run.ListEquipDrop()) {
-    auto* cell = Helper::SpawnUI<PoolingObject>(equipmentCell, &equipmentRect->Object());
+    auto* cell = Helper::SpawnUI<UIEquipmentItem>(equipmentCell, &equipmentRect->Object());
     cell->Object().SetLocalScale(1);
-    FillCell(cell->Object(), item);
+    // A plain display cell: a tap shows the item's details, without the garage's use button.
+    cell->Init(std::make_shared<Equipment>(item), false, false);
     lstEquipmentItems.emplace_back(cell);
   }
   StartRoutine(IEFitEquipment());
@@ -107,7 +96,7 @@ void UIPopupResult::CountCoins(int target, float seconds, const Action& done) {
 
 void UIPopupResult::OnClickAds() {
   if (showAds || paid) return;
-  Advert::Rewarded(*this, "rewarded_video_EndGameCoin", [this] { DoubleReward(); });
+  Advert::Rewarded(*this, std::string(Analytics::rewarded_video_EndGameCoin), [this] { DoubleReward(); });
 }
 
 void UIPopupResult::DoubleReward() {
@@ -133,13 +122,13 @@ void UIPopupResult::TakeReward() {
   const bool tutorial = run.CurrentGameplayType() == GameType::Tutorial;
   run.EndGame(IsWin());
   if (!showAds && !tutorial && run.CanShowGameInter()) {
-    Advert::Interstitial("Interstitial_show");
+    Advert::Interstitial(std::string(Analytics::Interstitial_show));
     run.OnAdsInterShow();
   }
 }
 
 void UIPopupResult::AfterHideAction() {
-  for (const Handle<PoolingObject>& cell : lstEquipmentItems) {
+  for (const Handle<UIEquipmentItem>& cell : lstEquipmentItems) {
     if (cell) cell->Despawn();
   }
   lstEquipmentItems.clear();

@@ -7,7 +7,7 @@
 
 namespace orvell {
 
-class PoolingObject;
+class UIEquipmentItem;
 namespace ui {
 class RectTransform;
 class Text;
@@ -39,14 +39,14 @@ class UIPopupResult : public UIBase {
   float startRectY = 600;
   /// Holds the dropped items' cells, and grows with them.
   Handle<ui::RectTransform> equipmentRect;
-  Template<PoolingObject> equipmentCell;
+  Template<UIEquipmentItem> equipmentCell;
   int multiple = 2;
   /// Coins that the popup shows it will add.
   int currentCoin = 0;
   int currentKill = 0;
   /// The advert was watched on this showing.
   bool showAds = false;
-  std::vector<Handle<PoolingObject>> lstEquipmentItems;
+  std::vector<Handle<UIEquipmentItem>> lstEquipmentItems;
 
  protected:
   /// Starts a showing: the run's totals, the equipment, the buttons.

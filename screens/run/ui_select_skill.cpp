@@ -16,6 +16,7 @@
 #include "screens/framework/advert.h"
 #include "screens/run/current_skill_bar.h"
 #include "screens/run/skill_slot_item.h"
+#include "services/analytics.h"
 
 namespace orvell {
 namespace {
@@ -148,7 +149,7 @@ void UISelectSkill::ActionAfterShow() {
 
 void UISelectSkill::OnClick() {
   if (Selected || !IsOpen()) return;
-  Advert::Rewarded(*this, "rewarded_video_ReRollSkill", [this] {
+  Advert::Rewarded(*this, std::string(Analytics::rewarded_video_ReRollSkill), [this] {
     if (Selected) return;
     ReRoll();
     GameplayManager::Instance->OnAdsInterShow();

@@ -6,9 +6,7 @@
 namespace orvell::EarnedReward {
 
 void Watch(const std::string& placement, Action reward) {
-  const SDKKVManager* root = SDKKVManager::Instance;
-  AdsManager* ads = root != nullptr ? root->AdsManager() : nullptr;
-  if (ads != nullptr) ads->ShowRewardedAd(std::move(reward), placement);
+  if (AdsManager* ads = SDKKVManager::Adverts()) ads->ShowRewardedAd(std::move(reward), placement);
 }
 
 }  // namespace orvell::EarnedReward

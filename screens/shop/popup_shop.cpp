@@ -6,13 +6,11 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/events.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
 #include "foundation/helper.h"
-#include "foundation/sprite_manager.h"
-#include "screens/framework/screen_hooks.h"
+#include "screens/garage/ui_equipment_item.h"
 #include "screens/shop/shop_chest_item.h"
 #include "screens/shop/shop_coin_item.h"
 
@@ -62,20 +60,14 @@ void PopupShop::ShowEquipment(const std::shared_ptr<Equipment>& item) {
 
 Routine PopupShop::IEShowEquipment(std::shared_ptr<Equipment> item) {
   panelShowEquipment->SetActive(true);
-  equipmentItem->SetActive(false);
+  equipmentItem->Object().SetActive(false);
   textEquipmentName->SetText({});
   co_await Wait::Seconds(kRevealSeconds);
-  const BaseEquipment& base = item->EquipmentBase;
-  if (Hooks().initEquipmentCell) {
-    Hooks().initEquipmentCell(*equipmentItem, *item);
-  } else {
-    equipmentItem->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentBG(base.Rarity);
-    if (SceneObject* icon = equipmentItem->Find("Icon")) {
-      icon->Get<ui::Image>()->sprite = SpriteManager::Instance->GetEquipmentIcon(base.BaseEquipType);
-    }
-  }
-  equipmentItem->SetActive(true);
-  textEquipmentName->SetText(Helper::GetTranslation(std::string(EnumName(base.BaseEquipType)) + "_name"));
+  // Outside the garage: a tap shows the item's details without the use button.
+  equipmentItem->Init(item, false, false);
+  equipmentItem->Object().SetActive(true);
+  textEquipmentName->SetText(
+      Helper::GetTranslation(std::string(EnumName(item->EquipmentBase.BaseEquipType)) + "_name"));
 }
 
 void PopupShop::ClosePopupEquipment() {

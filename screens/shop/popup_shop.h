@@ -10,6 +10,7 @@ namespace orvell {
 class Equipment;
 class ShopChestItem;
 class ShopCoinItem;
+class UIEquipmentItem;
 namespace ui {
 class Text;
 }
@@ -35,7 +36,7 @@ class PopupShop : public UIBase {
   std::vector<Handle<ShopCoinItem>> coinItems;
   /// The reveal panel, its item's cell, its name and the button that closes it.
   Handle<SceneObject> panelShowEquipment;
-  Handle<SceneObject> equipmentItem;
+  Handle<UIEquipmentItem> equipmentItem;
   Handle<ui::Text> textEquipmentName;
   Handle<ui::Button> closeEquipment;
 

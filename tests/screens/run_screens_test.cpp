@@ -8,7 +8,8 @@
 #include "foundation/constant.h"
 #include "foundation/equipment.h"
 #include "gameplay/skills/skill_controller.h"
-#include "screens/framework/screen_hooks.h"
+#include "screens/garage/popup_equipment_info.h"
+#include "screens/garage/ui_equipment_item.h"
 #include "screens/run/ui_die.h"
 #include "screens/run/ui_in_game.h"
 #include "screens/run/ui_pause_in_game.h"
@@ -35,14 +36,9 @@ class RunScreensTest : public ScreensFixture {
   static UIPopupLose& Lose() { return *Screens().uIPopupLose; }
   static ui::Button& ButtonOn(const SceneObject& object) { return *object.Get<ui::Button>(); }
 
-  /// Each level-up opens a pausing screen in place of the skill choice, and counts.
-  void LevelUpsPause() {
-    Hooks().levelUp = [this] {
-      ++Game().currentLevel;
-      ++levelUps;
-      Pause().Show();
-    };
-  }
+  static UIBase& Choice() { return *Screens().uISelectSkill; }
+  /// The run's level-ups so far: each one raises the run level and opens the skill choice.
+  static int LevelUps() { return Game().CurrentLevel() - 1; }
 
   static void GainExp(float exp) { Events::Emit(Constant::ON_RECEVICE_EXP, exp); }
 
@@ -51,8 +47,6 @@ class RunScreensTest : public ScreensFixture {
     Game().currentKillCount = kills;
     Game().currentTimePlay = seconds;
   }
-
-  int levelUps = 0;
 };
 
 TEST_F(RunScreensTest, TheHudStartsEachRunAfresh) {
@@ -72,9 +66,9 @@ TEST_F(RunScreensTest, TheHudStartsEachRunAfresh) {
 
 TEST_F(RunScreensTest, AGainThatFillsTheLevelLevelsUpOnceAndBanksWhatComesUntilTheRunPlaysAgain) {
   Game().lockExp = true;  // Only the gains of the test: the run's first orbs are left on the ground.
-  LevelUpsPause();
-  GainExp(10);  // Exactly the room left.
-  EXPECT_EQ(levelUps, 1);
+  GainExp(10);            // Exactly the room left.
+  EXPECT_EQ(LevelUps(), 1);
+  EXPECT_TRUE(Choice().IsOpen());
   EXPECT_EQ(Shown(*Hud().textLevel), "LV.2");
   EXPECT_FLOAT_EQ(Hud().currentExp, 0);
   EXPECT_FLOAT_EQ(Hud().nextExpLevel, 20);  // Level 2 needs 20.
@@ -83,23 +77,22 @@ TEST_F(RunScreensTest, AGainThatFillsTheLevelLevelsUpOnceAndBanksWhatComesUntilT
   Run(0.5);
   EXPECT_FLOAT_EQ(Hud().currentExp, 0);
   EXPECT_FLOAT_EQ(Hud().cachedExp, 7);
-  Pause().Hide();
+  Choice().Hide();
   Run(0.4);
   EXPECT_FLOAT_EQ(Hud().currentExp, 7);
   EXPECT_FLOAT_EQ(Hud().cachedExp, 0);
-  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(LevelUps(), 1);
 }
 
 TEST_F(RunScreensTest, AGainAcrossTwoThresholdsGivesTheSecondLevelOnlyAfterTheFirstChoiceCloses) {
-  LevelUpsPause();
   GainExp(45);  // Levels 1 and 2 need 10 and 20.
-  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(LevelUps(), 1);
   EXPECT_FLOAT_EQ(Hud().currentExp, 35);
   Run(0.5);
-  EXPECT_EQ(levelUps, 1);
-  Pause().Hide();
+  EXPECT_EQ(LevelUps(), 1);
+  Choice().Hide();
   Run(0.4);
-  EXPECT_EQ(levelUps, 2);
+  EXPECT_EQ(LevelUps(), 2);
   EXPECT_EQ(Shown(*Hud().textLevel), "LV.3");
   EXPECT_FLOAT_EQ(Hud().currentExp, 0);
   EXPECT_FLOAT_EQ(Hud().cachedExp, 15);
@@ -374,7 +367,7 @@ TEST_F(RunScreensTest, ALostCampaignRunBeatsItsRecordOnlyByLastingLonger) {
   EXPECT_EQ(*Player::Instance->playerData.dataZoneRecord->Find(1), 121);
 }
 
-TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
+TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItemsWhoseCellsShowTheirDetails) {
   EndRunWith(0, 0, 10);
   Game().ShowPopupEndGame(false);
   Run(0.3);
@@ -388,9 +381,23 @@ TEST_F(RunScreensTest, TheResultBackgroundGrowsWithTheDroppedItems) {
   for (int i = 0; i < 6; ++i) Game().lstEquipmentDrop.emplace_back(catalogue->dataEquipment.begin()->second);
   Game().ShowPopupEndGame(false);
   Run(0.3);
-  EXPECT_EQ(Lose().lstEquipmentItems.size(), 6U);
+  ASSERT_EQ(Lose().lstEquipmentItems.size(), 6U);
+  for (const Handle<UIEquipmentItem>& cell : Lose().lstEquipmentItems) {
+    EXPECT_TRUE(cell->ShowsItem());
+    EXPECT_EQ(cell->cachedEquip->EquipmentBase.BaseEquipType,
+              Game().ListEquipDrop().front().EquipmentBase.BaseEquipType);
+  }
   EXPECT_GT(Lose().bgRect->Size().y, empty);
   EXPECT_FLOAT_EQ(Lose().bgRect->Size().y, Lose().startRectY + Lose().equipmentRect->Size().y);
+
+  // A dropped item's cell opens its details, as a cell of the garage does, but offers no use.
+  SceneObject& details = Instantiate(*content->FindTemplate("EquipmentInfoPopup"), &Screens().Object());
+  const auto& info = *details.Get<PopupEquipmentInfo>();
+  Screens().popupEquipmentInfo = Handle<UIBase>(details.Get<PopupEquipmentInfo>());
+  Tap(*Lose().lstEquipmentItems.front()->interactiveButton);
+  Run(0.3);
+  ASSERT_TRUE(info.IsOpen());
+  EXPECT_FALSE(info.buttonUse->Object().IsActive());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "engine/ui/image.h"
+#include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sprite_manager.h"
 #include "screens/framework/ui_text_popup.h"
+#include "screens/garage/ui_equipment_item.h"
 #include "screens/shop/shop_chest_item.h"
 #include "screens/shop/shop_coin_item.h"
 #include "tests/screens/shop/shop_fixture.h"
@@ -146,7 +148,9 @@ TEST_F(PopupShopTest, AChestBoughtWithCoinsRevealsItsItemWithoutACoolDownAndTooF
   Run(PopupShop::kRevealSeconds + 0.1);
   const BaseEquipment& base = EquipmentController::Instance->lstOwned.front()->EquipmentBase;
   EXPECT_TRUE(Shown(*Shop().equipmentItem));
-  EXPECT_EQ(Shop().equipmentItem->Get<ui::Image>()->sprite, SpriteManager::Instance->GetEquipmentBG(base.Rarity));
+  EXPECT_EQ(Shop().equipmentItem->bg->sprite, SpriteManager::Instance->GetEquipmentBG(base.Rarity));
+  EXPECT_EQ(Shop().equipmentItem->cachedEquip, EquipmentController::Instance->lstOwned.front());
+  EXPECT_FALSE(Shop().equipmentItem->isInventory) << "the revealed item's details offer no use button";
   EXPECT_EQ(TextOf(*Shop().textEquipmentName),
             Helper::GetTranslation(std::string(EnumName(base.BaseEquipType)) + "_name"));
   EXPECT_TRUE(base.Rarity == ERarity::Common || base.Rarity == ERarity::Rare);

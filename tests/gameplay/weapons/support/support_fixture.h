@@ -14,7 +14,6 @@
 #include "foundation/pooling/object_pooler.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
-#include "screens/framework/screen_hooks.h"
 #include "tests/gameplay/skills_fixture.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -34,8 +33,8 @@ Target:
   void SetUp() override {
     ScreensFixture::SetUp();
     StartScreens(std::string(kTargets));
-    Hooks().levelUp = [] {};  // The tests pick for themselves.
     Game().StartGame(GameType::Campaign);
+    Game().lockExp = true;  // No level-up opens the skill choice: the tests pick for themselves.
     Gun().Stop();
   }
 

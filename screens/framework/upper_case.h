@@ -6,7 +6,7 @@
 
 namespace orvell {
 
-/// Names on the garage's labels are written in capitals.
+/// Names on the labels of the garage and the skill cards are written in capitals.
 inline std::string UpperCase(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
