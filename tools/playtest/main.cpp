@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
       if (!profileFile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, ReadText(profileFile));
       if (!equipmentFile.empty()) Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, ReadText(equipmentFile));
     });
-    Playtest playtest(game, framesPerSecond);
+    // Pictures are twice the canvas unless a size is asked for, as a window of that size would show the game.
+    const Vec2 pictureSize = app.count("--size") > 0 ? Vec2(options.width, options.height) : Vec2(1080, 1920);
+    Playtest playtest(game, framesPerSecond, pictureSize);
     AddGameLines(playtest);
     playtest.Run(std::cin, std::cout);
   } catch (const std::exception& error) {
