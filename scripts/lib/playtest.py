@@ -83,7 +83,8 @@ class Playtest:
                 return self.send(f"tap {name}")
             self.send("wait 0.1")
             waited += 0.1
-        raise PlaytestError(f"{name} could not be tapped in {seconds} s")
+        shown = [button["name"] for button in self.state()["buttons"]]
+        raise PlaytestError(f"{name} could not be tapped in {seconds} s; these could: {shown}")
 
     def wait_for(self, test, seconds, step=0.25):
         """Waits until `test(state)` holds and returns that state; raises PlaytestError after `seconds`."""
