@@ -15,9 +15,21 @@
 namespace orvell {
 namespace {
 
-/// The side of the cells that triangles are cut into for SDL's software triangles, in pixels: small enough that
-/// a piece's area times a coordinate of a 4096-pixel texture stays far within an int.
+/// The side of the cells that large triangles are cut into for SDL's software triangles, in pixels.
 constexpr float kCellPixels = 128;
+
+/// Whether SDL's software triangles would overflow on this one: its sums grow with its area in pixels times the
+/// span of its texture in texels. A triangle that stays within the bound is drawn whole, as cutting a stretched one
+/// (a panel's middle) leaves pieces less than a texel wide, which SDL draws from the wrong texels.
+bool Overflows(const std::array<DrawVertex, 3>& triangle, Vec2 textureSize) {
+  constexpr float kLargest = 1 << 22;
+  const Vec2 ab = triangle[1].position - triangle[0].position;
+  const Vec2 ac = triangle[2].position - triangle[0].position;
+  const Vec2 lowest = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+  const Vec2 highest = glm::max(glm::max(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+  const Vec2 texels = (highest - lowest) * textureSize;
+  return std::abs(ab.x * ac.y - ab.y * ac.x) * std::max({texels.x, texels.y, 1.0F}) > kLargest;
+}
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); }
 
@@ -36,10 +48,15 @@ DrawVertex Between(const DrawVertex& from, const DrawVertex& to, float share) {
            mix(from.color.a, to.color.a)}};
 }
 
-/// `vertex` placed in pixels, on the nearest whole pixel if `snap`.
-SDL_Vertex ToSdl(const DrawVertex& vertex, bool snap) {
-  const Vec2 pixel = snap ? glm::round(vertex.position) : vertex.position;
-  return {{pixel.x, pixel.y},
+Vec2 TextureSize(SDL_Texture* texture) {
+  int width = 1;
+  int height = 1;
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return {width, height};
+}
+
+SDL_Vertex ToSdl(const DrawVertex& vertex) {
+  return {{vertex.position.x, vertex.position.y},
           {Channel(vertex.color.r), Channel(vertex.color.g), Channel(vertex.color.b), Channel(vertex.color.a)},
           {vertex.uv.x, vertex.uv.y}};
 }
@@ -92,7 +109,7 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
   }
   if (!software) {
     vertices.resize(placed.size());
-    std::ranges::transform(placed, vertices.begin(), [](const DrawVertex& vertex) { return ToSdl(vertex, false); });
+    std::ranges::transform(placed, vertices.begin(), ToSdl);
   }
   // What lies outside the canvas stays in the bars.
   const Bounds canvas = letterbox.Canvas();
@@ -110,9 +127,12 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
     if (software) {
       // SDL's software triangles take their texture from the wrong place, or from outside it, once a triangle is
       // large and its texture too (the sums overflow), and leave gaps along edges that two of them share at
-      // fractions of a pixel: each is cut into small pieces inside the clip first, their corners on whole pixels.
-      ClipTriangles(batchIndices, {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
-                                   {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)}});
+      // fractions of a pixel: each is clipped first, a large one cut into small pieces, their corners on whole
+      // pixels.
+      ClipTriangles(batchIndices,
+                    {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
+                     {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)}},
+                    TextureSize(texture));
       SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     } else {
       // SDL takes indices as ints; ours are far below the largest.
@@ -123,15 +143,20 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void BatchRasteriser::ClipTriangles(std::span<const std::uint32_t> indices, const Bounds& clip) {
+void BatchRasteriser::ClipTriangles(std::span<const std::uint32_t> indices, const Bounds& clip, Vec2 textureSize) {
   vertices.clear();
   for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
     const std::array corners{placed[indices[first]], placed[indices[first + 1]], placed[indices[first + 2]]};
     Bounds reach{glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
                  glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
+    const bool whole = !Overflows(corners, textureSize);
     reach.min = glm::max(reach.min, clip.min);
     reach.max = glm::min(reach.max, clip.max);
     if (reach.min.x >= reach.max.x || reach.min.y >= reach.max.y) continue;
+    if (whole) {
+      AddCut(corners, clip);
+      continue;
+    }
     // The cells of a grid over the target, which a triangle is cut into.
     const glm::ivec2 from = glm::floor(reach.min / kCellPixels);
     const glm::ivec2 to = glm::ceil(reach.max / kCellPixels);
@@ -146,6 +171,11 @@ void BatchRasteriser::ClipTriangles(std::span<const std::uint32_t> indices, cons
 }
 
 void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bounds& cell) {
+  const Vec2 a = triangle[0].position;
+  const Vec2 ab = triangle[1].position - a;
+  const Vec2 ac = triangle[2].position - a;
+  const float area = ab.x * ac.y - ab.y * ac.x;
+  if (area == 0) return;
   // Each of the four sides of the cell keeps what lies on its inner side of a polygon, which starts as the triangle.
   std::vector<DrawVertex>& polygon = clipping[0];
   std::vector<DrawVertex>& kept = clipping[1];
@@ -158,19 +188,36 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
     for (std::size_t i = 0; i < polygon.size(); ++i) {
       const DrawVertex& from = polygon[i];
       const DrawVertex& to = polygon[(i + 1) % polygon.size()];
-      const float a = (from.position[axis] - edge) * sign;
-      const float b = (to.position[axis] - edge) * sign;
-      if (a >= 0) kept.push_back(from);
-      if ((a >= 0) != (b >= 0)) kept.push_back(Between(from, to, a / (a - b)));
+      const float fromInside = (from.position[axis] - edge) * sign;
+      const float toInside = (to.position[axis] - edge) * sign;
+      if (fromInside >= 0) kept.push_back(from);
+      if ((fromInside >= 0) != (toInside >= 0)) {
+        kept.push_back(Between(from, to, fromInside / (fromInside - toInside)));
+      }
     }
     polygon.swap(kept);
   }
+  // A corner put on a whole pixel takes its texture from where the whole triangle has it there, so that every
+  // piece keeps the triangle's one mapping however small it is: a sliver's own would reach far across the atlas.
+  // Half a pixel beyond the triangle stays within its part of the texture, as SDL draws nothing that leaves it.
+  const Vec2 lowest = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+  const Vec2 highest = glm::max(glm::max(triangle[0].uv, triangle[1].uv), triangle[2].uv);
+  const auto snapped = [&](const DrawVertex& vertex) {
+    DrawVertex on = vertex;
+    on.position = glm::round(vertex.position);
+    const Vec2 ap = on.position - a;
+    const float v = (ap.x * ac.y - ap.y * ac.x) / area;
+    const float w = (ab.x * ap.y - ab.y * ap.x) / area;
+    on.uv = glm::clamp(triangle[0].uv + (triangle[1].uv - triangle[0].uv) * v + (triangle[2].uv - triangle[0].uv) * w,
+                       lowest, highest);
+    return ToSdl(on);
+  };
   for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-    const std::array cut{ToSdl(polygon[0], true), ToSdl(polygon[i], true), ToSdl(polygon[i + 1], true)};
+    const std::array cut{snapped(polygon[0]), snapped(polygon[i]), snapped(polygon[i + 1])};
     // SDL's software triangles fail on one that covers no area.
-    const float area = (cut[1].position.x - cut[0].position.x) * (cut[2].position.y - cut[0].position.y) -
-                       (cut[1].position.y - cut[0].position.y) * (cut[2].position.x - cut[0].position.x);
-    if (area != 0) vertices.insert(vertices.end(), cut.begin(), cut.end());
+    const float covered = (cut[1].position.x - cut[0].position.x) * (cut[2].position.y - cut[0].position.y) -
+                          (cut[1].position.y - cut[0].position.y) * (cut[2].position.x - cut[0].position.x);
+    if (covered != 0) vertices.insert(vertices.end(), cut.begin(), cut.end());
   }
 }
 

@@ -44,9 +44,9 @@ class BatchRasteriser {
   };
 
   SDL_Texture* TextureOf(const Textures& textures, std::uint32_t id);
-  /// Fills `vertices` with the triangles of `indices` into `placed`, cut into small pieces inside `clip` (pixels),
-  /// three vertices a piece.
-  void ClipTriangles(std::span<const std::uint32_t> indices, const Bounds& clip);
+  /// Fills `vertices` with the triangles of `indices` into `placed`, cut to `clip` (pixels), the large ones into
+  /// small pieces, three vertices a piece; `textureSize` is in texels.
+  void ClipTriangles(std::span<const std::uint32_t> indices, const Bounds& clip, Vec2 textureSize);
   /// Adds the pieces of `triangle` that lie inside `cell`.
   void AddCut(const std::array<DrawVertex, 3>& triangle, const Bounds& cell);
 
