@@ -19,16 +19,18 @@ namespace {
 constexpr float kCellPixels = 128;
 
 /// Whether SDL's software triangles would overflow on this one: its sums grow with its area in pixels times the
-/// span of its texture in texels. A triangle that stays within the bound is drawn whole, as cutting a stretched one
-/// (a panel's middle) leaves pieces less than a texel wide, which SDL draws from the wrong texels.
+/// span of its texture in texels. A stretched triangle, which spans few texels (a panel's middle), is drawn whole
+/// however large, as SDL draws the pieces of one from the wrong texels.
 bool Overflows(const std::array<DrawVertex, 3>& triangle, Vec2 textureSize) {
   constexpr float kLargest = 1 << 22;
+  constexpr float kStretchedTexels = 64;
   const Vec2 ab = triangle[1].position - triangle[0].position;
   const Vec2 ac = triangle[2].position - triangle[0].position;
   const Vec2 lowest = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
   const Vec2 highest = glm::max(glm::max(triangle[0].uv, triangle[1].uv), triangle[2].uv);
   const Vec2 texels = (highest - lowest) * textureSize;
-  return std::abs(ab.x * ac.y - ab.y * ac.x) * std::max({texels.x, texels.y, 1.0F}) > kLargest;
+  const float span = std::max(texels.x, texels.y);
+  return span > kStretchedTexels && std::abs(ab.x * ac.y - ab.y * ac.x) * span > kLargest;
 }
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); }
@@ -43,7 +45,8 @@ SDL_Rect PixelsOf(const Bounds& bounds) {
 
 DrawVertex Between(const DrawVertex& from, const DrawVertex& to, float share) {
   const auto mix = [share](float a, float b) { return a + (b - a) * share; };
-  return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+  return {glm::mix(from.position, to.position, share),
+          glm::mix(from.uv, to.uv, share),
           {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
            mix(from.color.a, to.color.a)}};
 }
