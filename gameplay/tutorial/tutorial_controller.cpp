@@ -20,8 +20,9 @@ namespace {
 
 const Registered<TutorialController> kTutorialController;
 
-/// World units between the first enemy and the edges of what the player sees, more than its half size.
-constexpr float kFirstEnemyMargin = 0.6F;
+/// World units between the first enemy and the edges of what the player sees: its half size, and the length of the
+/// hand that points at it from above.
+constexpr float kFirstEnemyMargin = 1;
 
 /// The boss: the tutorial's own enemy, a hundred times as tough, twice as big and ten times as heavy.
 constexpr float kBossHp = 100;
