@@ -183,6 +183,20 @@ Vec2 Helper::GetRandomPosInScreen() {
           Random::Range(view.screenBottomEdge, view.screenTopEdge)};
 }
 
+Vec2 Helper::GetRandomPosInSight(float margin) {
+  // Canvas units of the 960 of the canvas's height: the heads-up display's at the top, and the banner's below.
+  constexpr float kCanvasHeight = 960;
+  constexpr float kDisplayUnits = 210;
+  constexpr float kBannerUnits = 68;
+  const ResolutionManager& view = View();
+  const float unit = view.ScreenHigh() / kCanvasHeight;
+  const float bottom = view.screenBottomEdge + kBannerUnits * unit + margin;
+  const float top = std::max(bottom, view.screenTopEdge - kDisplayUnits * unit - margin);
+  const float left = view.screenLeftEdge + margin;
+  const float right = std::max(left, view.screenRightEdge - margin);
+  return {Random::Range(left, right), Random::Range(bottom, top)};
+}
+
 bool Helper::CheckSpawn(SceneObject& object) {
   const ResolutionManager& view = View();
   const float offset = RespawnOffset();

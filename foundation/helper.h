@@ -100,6 +100,9 @@ class Helper {
   /// Just outside the view, half the respawn offset beyond one edge, on the vehicle's side.
   static Vec2 GetRandomSpawnPos();
   static Vec2 GetRandomPosInScreen();
+  /// On the screen where the player sees a thing whole: clear of the heads-up display at the top, the banner at the
+  /// bottom, and of the edges by `margin` world units.
+  static Vec2 GetRandomPosInSight(float margin);
   /// Brings an object that strayed more than the respawn offset off the screen to the vehicle's far side; true when
   /// it did.
   static bool CheckSpawn(SceneObject& object);

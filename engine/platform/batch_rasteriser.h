@@ -2,15 +2,17 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/letterbox.h"
 
 namespace orvell {
 
-class DrawList;
 class Textures;
 
 /// Draws a draw list's batches with an SDL renderer, letterboxed in its target. It keeps a texture for each of
@@ -42,9 +44,16 @@ class BatchRasteriser {
   };
 
   SDL_Texture* TextureOf(const Textures& textures, std::uint32_t id);
+  /// Fills `vertices` with the triangles of `indices` into `placed`, cut to `clip` (pixels), the large ones into
+  /// small pieces, three vertices a piece; `textureSize` is in texels.
+  void ClipTriangles(std::span<const std::uint32_t> indices, const Bounds& clip, Vec2 textureSize);
+  /// Adds the pieces of `triangle` that lie inside `cell`.
+  void AddCut(const std::array<DrawVertex, 3>& triangle, const Bounds& cell);
 
   SDL_Renderer* renderer;
   std::vector<Uploaded> uploaded;  ///< By texture id, less one.
+  std::vector<DrawVertex> placed;  ///< The list's vertices, their places in pixels of the target.
+  std::array<std::vector<DrawVertex>, 2> clipping;
   std::vector<SDL_Vertex> vertices;
   int uploads = 0;
 };

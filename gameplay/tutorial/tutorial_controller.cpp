@@ -20,6 +20,10 @@ namespace {
 
 const Registered<TutorialController> kTutorialController;
 
+/// World units between the first enemy and the edges of what the player sees: its half size, and the length of the
+/// hand that points at it from above.
+constexpr float kFirstEnemyMargin = 1;
+
 /// The boss: the tutorial's own enemy, a hundred times as tough, twice as big and ten times as heavy.
 constexpr float kBossHp = 100;
 constexpr float kBossWeight = 10;
@@ -103,7 +107,8 @@ void TutorialController::SetAnchor(Vec2 point) {
 
 void TutorialController::SpawnEnemy() {
   if (firstEnemy) {
-    pos = Helper::GetRandomPosInScreen();
+    // Where the player sees it whole, as the tutorial points at it: not under the banner or the display.
+    pos = Helper::GetRandomPosInSight(kFirstEnemyMargin);
     Enemy::SpawnEmptyEnemy(enemyToSpawn, pos).Init(false, 1, 1, 1, 1, 1);
     firstEnemy = false;
     Events::Emit(Constant::TUT_ON_FIRST_ENEMY_IN_SCENE, pos);

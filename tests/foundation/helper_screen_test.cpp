@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
 #include "engine/render/camera.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
@@ -122,6 +124,25 @@ TEST_F(HelperScreenTest, OnTheScreenMeansWithinAUnitOfTheViewAndPointsOnItFallIn
     const Vec2 p = Helper::GetRandomPosInScreen();
     ASSERT_TRUE(view->IsPointInScreen(p, 0, 0)) << p.x << ", " << p.y;
   }
+}
+
+TEST_F(HelperScreenTest, APointInSightLiesClearOfTheBannerTheDisplayAndTheEdges) {
+  // Of the screen's 960 canvas units of height, the banner takes 68 at the bottom and the display 210 at the top.
+  const float unit = view->ScreenHigh() / 960;
+  constexpr float kMargin = 0.5F;
+  Vec2 lowest{1e9F};
+  Vec2 highest{-1e9F};
+  for (int i = 0; i < 500; ++i) {
+    const Vec2 p = Helper::GetRandomPosInSight(kMargin);
+    lowest = glm::min(lowest, p);
+    highest = glm::max(highest, p);
+  }
+  EXPECT_GE(lowest.y, view->ScreenBottomEdge() + 68 * unit + kMargin);
+  EXPECT_LE(highest.y, view->ScreenTopEdge() - 210 * unit - kMargin);
+  EXPECT_GE(lowest.x, view->ScreenLeftEdge() + kMargin);
+  EXPECT_LE(highest.x, view->ScreenRightEdge() - kMargin);
+  EXPECT_LT(lowest.y, view->ScreenBottomEdge() + 68 * unit + kMargin + 1) << "the whole height in sight is used";
+  EXPECT_GT(highest.y, view->ScreenTopEdge() - 210 * unit - kMargin - 1);
 }
 
 }  // namespace

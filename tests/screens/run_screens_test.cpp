@@ -354,8 +354,8 @@ TEST_F(RunScreensTest, ALostCampaignRunBeatsItsRecordOnlyByLastingLonger) {
   Game().ShowPopupEndGame(false);
   Run(0.3);
   EXPECT_FALSE(Lose().newRecord->IsActive());
-  EXPECT_EQ(Shown(*Lose().texthighest), "HIGHEST : 02:00");
-  EXPECT_EQ(Shown(*Lose().textZone), "CHAPTER 1");
+  EXPECT_EQ(Shown(*Lose().texthighest), "BEST: 02:00");
+  EXPECT_EQ(Shown(*Lose().textZone), "ZONE 1");
   Lose().Hide();
   Run(0.3);
 

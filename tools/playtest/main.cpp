@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
       if (!profileFile.empty()) Application::Encrypted().SetString(Constant::PLAYER_DATA, ReadText(profileFile));
       if (!equipmentFile.empty()) Application::Encrypted().SetString(Constant::EQUIPMENT_DATA, ReadText(equipmentFile));
     });
-    Playtest playtest(game, framesPerSecond);
+    // Pictures are twice the canvas unless a size is asked for, as a window of that size would show the game.
+    const Vec2 pictureSize = app.count("--size") > 0 ? Vec2(options.width, options.height) : Vec2(1080, 1920);
+    Playtest playtest(game, framesPerSecond, pictureSize);
     AddGameLines(playtest);
     if (sound) {
       if (!Audio::Open()) throw std::runtime_error("there is no sound device to play on");

@@ -34,8 +34,10 @@ double NumberArgument(const Playtest::Words& words, std::size_t index) {
   return value;
 }
 
-Playtest::Playtest(Game& game, int framesPerSecond)
-    : game(game), picture(Display::Headless(1080, 1920)), framesPerSecond(framesPerSecond) {
+Playtest::Playtest(Game& game, int framesPerSecond, Vec2 pictureSize)
+    : game(game),
+      picture(Display::Headless(static_cast<int>(pictureSize.x), static_cast<int>(pictureSize.y))),
+      framesPerSecond(framesPerSecond) {
   AddEngineCommands();
 }
 

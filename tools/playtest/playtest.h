@@ -26,7 +26,8 @@ class Playtest {
   /// Fills the answer's results, or throws `std::runtime_error` with what went wrong.
   using Command = std::function<void(const Words& words, Json& answer)>;
 
-  Playtest(Game& game, int framesPerSecond);
+  /// Frames are built for a picture of `pictureSize` pixels, which the canvas fills as a window of that size would.
+  Playtest(Game& game, int framesPerSecond, Vec2 pictureSize = {1080, 1920});
 
   /// Answers each line with one line of JSON, flushed, until the input ends.
   void Run(std::istream& input, std::ostream& output);
@@ -58,7 +59,7 @@ class Playtest {
   void Measure(double seconds, Json& answer);
 
   Game& game;
-  /// Frames are built at the size of this picture, two pixels a canvas unit, and drawn into it only for `shot`.
+  /// Frames are built at the size of this picture and drawn into it only for `shot`.
   std::unique_ptr<Display> picture;
   int framesPerSecond;
   Vec2 finger{0};  ///< Where the last press or move put it.

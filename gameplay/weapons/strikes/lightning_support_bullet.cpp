@@ -24,6 +24,7 @@ void LightningSupportBullet::Describe(Fields& fields) {
   fields("showWarning", showWarning);
   fields("ringWarning", ringWarning).Optional();
   fields("grounFx", grounFx).Optional();
+  fields("exploseFx", exploseFx).Optional();
   fields("exploseDir", exploseDir);
   fields("exploseNumb", exploseNumb).NotNegative();
   fields("exploseDelay", exploseDelay).NotNegative();
@@ -76,7 +77,8 @@ void LightningSupportBullet::IEExplose() {
 void LightningSupportBullet::Explose(Vec2 point) {
   Helper::CastDamage(point, areaScale * 0.5F, layerCast, bulletDamage, pushBackForce, nullptr, {}, 1, false, nullptr);
   if (grounFx) Helper::SpawnEffect(grounFx, point, nullptr, areaScale * 0.5F);
-  if (hitFx) Helper::SpawnEffect(hitFx, point, nullptr, areaScale * 0.5F);
+  const Template<PoolingObject>& burst = exploseFx ? exploseFx : hitFx;
+  if (burst) Helper::SpawnEffect(burst, point, nullptr, areaScale * 0.5F);
   if (hitSfx != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(hitSfx, false);
 }
 

@@ -30,6 +30,9 @@ class LightningSupportBullet : public PlayerBullet {
   Template<PoolingObject> ringWarning;
   /// The scorch left at the strike and at each blast.
   Template<PoolingObject> grounFx;
+  /// What each blast of the rings shows: a burst on the ground, as a sky's bolt for each would bury the screen.
+  /// The strike's own `hitFx` when none is given.
+  Template<PoolingObject> exploseFx;
   /// Blasts a ring.
   int exploseDir = 6;
   /// Rings after the strike.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <glm/trigonometric.hpp>
 
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,7 @@ constexpr std::uint32_t kBlack = 0xff000000;
 constexpr std::uint32_t kGreen = 0xff00ff00;
 constexpr std::uint32_t kOrange = 0xff3399ff;
 constexpr std::uint32_t kBlue = 0xffff0000;
+constexpr std::uint32_t kRed = 0xff0000ff;
 
 Image Filled(std::uint32_t colour) { return {4, 4, std::vector<std::uint32_t>(16, colour)}; }
 
@@ -71,6 +74,51 @@ TEST_F(HeadlessDisplayTest, TheCanvasIsLetterboxedAndWhatLiesBeyondStaysInTheBar
   EXPECT_EQ(frame.At(static_cast<int>(box.offset.x) - 2, 500), kBlack);
   EXPECT_EQ(frame.At(999, 500), kBlack);
   EXPECT_FLOAT_EQ(DrawList::Current().PixelsPerCanvasUnit(), 1000.0F / 960);
+}
+
+/// A quarter of the texture a colour, so that a pixel drawn from the wrong place of it shows. It is as large as an
+/// atlas page, as a texture's size plays a part in where SDL takes a pixel from.
+Image Quartered() {
+  constexpr int kSide = 2048;
+  Image image{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      image.At(x, y) = x < kSide / 2 ? (y < kSide / 2 ? kOrange : kBlue) : (y < kSide / 2 ? kGreen : kRed);
+    }
+  }
+  return image;
+}
+
+TEST_F(HeadlessDisplayTest, ALargeTurnedSpriteThatCrossesTheEdgeIsDrawnUnsmeared) {
+  const TextureId quartered = Textures::Current().Add(Quartered());
+  // Twelve world units a side, turned and off the middle, so that it crosses three edges of the view.
+  Sprite large{.texture = quartered, .uv = {{0, 0}, {1, 1}}, .size = {1200, 1200}, .pivot = {600, 600}};
+  auto& renderer = CreateObject("Large").Add<SpriteRenderer>();
+  renderer.sprite = &large;
+  renderer.Object().SetPosition({1.5F, -2});
+  constexpr float kDegrees = 33;
+  renderer.Object().SetRotation(kDegrees);
+  const auto display = Display::Headless(540, 960);
+  const Image frame = Frame(*display);
+
+  // Each pixel's colour is that of the quarter that its middle falls in, a pixel a canvas unit and a hundredth of a
+  // world unit; pixels near a quarter's edge, where the texture blends, are not judged.
+  const float turn = glm::radians(kDegrees);
+  int wrong = 0;
+  for (int y = 0; y < frame.height; y += 3) {
+    for (int x = 0; x < frame.width; x += 3) {
+      const Vec2 world = Vec2(x + 0.5F - 270, 480 - (y + 0.5F)) / 100.0F - Vec2(1.5F, -2);
+      const Vec2 local{world.x * std::cos(turn) + world.y * std::sin(turn),
+                       -world.x * std::sin(turn) + world.y * std::cos(turn)};
+      if (std::abs(local.x) < 0.08F || std::abs(local.y) < 0.08F || std::abs(local.x) > 5.9F ||
+          std::abs(local.y) > 5.9F) {
+        continue;
+      }
+      const std::uint32_t expected = local.x < 0 ? (local.y > 0 ? kOrange : kBlue) : (local.y > 0 ? kGreen : kRed);
+      if (frame.At(x, y) != expected) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(WindowDisplayTest, WithoutADisplayOpeningAWindowSaysWhy) {

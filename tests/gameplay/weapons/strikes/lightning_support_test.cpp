@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameplay/weapons/strikes/lightning_support_active_skill.h"
 #include "gameplay/weapons/strikes/lightning_support_bullet.h"
 #include "tests/gameplay/weapons/strikes/strikes_fixture.h"
@@ -76,6 +78,32 @@ TEST_F(LightningSupportTest, ABoltStrikesAfterItsWarningThenBlastsRingAfterRingF
     EXPECT_FALSE(bolt.IsInitilize());
     EXPECT_EQ(centre.hits.size(), 1U);
   }
+}
+
+TEST_F(LightningSupportTest, TheBlastsOfAnEvolvedBoltsRingCrackleOnTheGroundWithoutABoltFromTheSkyEach) {
+  Grant("Lightning_Support", 4);
+  Grant("Exp_Increase");
+  Grant("Lightning_Support_Evole");
+  auto& weapon = Evolved<LightningSupportActiveSkill>(EEvoleSkill::Lightning_Support_Evole);
+  weapon.Stop();
+  // Only this test's bolt strikes.
+  for (const char* pool : {"lightning_bolt", "lightning_bolt_evole", "lightning_strike"}) {
+    for (PoolingObject* earlier : Live(pool)) earlier->Despawn();
+  }
+  auto* bolt = Helper::SpawnBullet<LightningSupportBullet>(weapon.bulletPrefabs, Vec2(0, 12));
+  bolt->tarPos = Vec2(0);
+  bolt->InitBullet(10, 0.5F, 0, 0, 1, 0, 0);
+  ASSERT_GT(bolt->exploseNumb, 0);
+  const int blasts = bolt->exploseDir * bolt->exploseNumb;
+  std::size_t strikes = 0;
+  std::size_t sparks = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Run(1.0 / 60);
+    strikes = std::max(strikes, Live("lightning_strike").size());
+    sparks = std::max(sparks, Live("lightning_spark").size());
+  }
+  EXPECT_EQ(strikes, 1U) << "the strike's own, and none for its blasts";
+  EXPECT_EQ(sparks, static_cast<std::size_t>(blasts)) << "one a blast";
 }
 
 TEST_F(LightningSupportTest, ABoltReturnedEarlyGivesItsWarningBackAndAWornValueSetsTheRings) {
