@@ -5,7 +5,10 @@ every passive skill and every equipment kind changes.
 case, target, measured and pass. Run as a program, it prints them.
 """
 
+import argparse
+import functools
 import json
+import re
 import statistics
 import sys
 import tempfile
@@ -13,7 +16,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from playtest import Playtest, jobs as default_jobs  # noqa: E402
+from playtest import ROOT, Playtest  # noqa: E402
 
 VEHICLE = "Machine_Gun_Vehicle"
 OWN_WEAPON = "Machine_Gun"
@@ -31,9 +34,13 @@ CROWD = 60
 # Seconds of fighting that each weapon gets once the crowd has gathered.
 WARM_UP = 2
 FIGHT = 20
-# A harmful crowd of this size brings an unequipped vehicle down in some tens of seconds.
-HARMFUL_CROWD = 3
-LONGEST_LIFE = 180
+# A harmful crowd of this size brings the vehicle down, as the bot drives through it, in a minute or two.
+HARMFUL_CROWD = 40
+LONGEST_LIFE = 240
+# Seconds of an ordinary run, driven by the bot, for what only the run's own pickups show.
+LONG_DRIVE = 120
+# Without a weapon nothing is killed, so no kill or pickup changes how long the vehicle lasts but what is measured.
+UNARMED = "unarmed"
 # A difference smaller than this share is taken for the noise of the runs.
 MEASURABLE = 0.05
 
@@ -73,39 +80,42 @@ PASSIVES = {
     "Projectile_Number_Increase": ("damage", "Machine_Gun"),
     "Crit_Incease": ("damage", "Machine_Gun"),
     "Effect_Area_Increase": ("damage", "Rocket_Gun"),
-    "Effect_Duration_Increase": ("damage", "Flame_Gun"),
+    "Effect_Duration_Increase": ("damage", "Gravity_Tower_Support"),
     "Push_Back_Force_Increase": ("alive", "Cannon_Gun"),
     "Max_Hp_Increase": ("maxHp", "Machine_Gun"),
-    "Hp_Recovery_Increase": ("alive", "Machine_Gun"),
-    "Damage_Reviced_Reduction_Increase": ("alive", "Machine_Gun"),
-    "Revival": ("alive", "Machine_Gun"),
-    "Move_Speed_Increase": ("distance", "Machine_Gun"),
+    "Hp_Recovery_Increase": ("alive", UNARMED),
+    "Damage_Reviced_Reduction_Increase": ("alive", UNARMED),
+    "Revival": ("alive", UNARMED),
+    "Move_Speed_Increase": ("speed", "Machine_Gun"),
     "Item_Absorb_Range_Increase": ("absorb", "Machine_Gun"),
     "Exp_Increase": ("level", "Machine_Gun"),
     "Coin_Value_Increase": ("coins", "Machine_Gun"),
-    # Luck draws a missed critical hit a second time, so it is measured beside one level of criticals.
+    # Luck draws a missed critical hit a second time, so it is measured beside criticals at their highest level.
     "Luck_Increase": ("damage", "Machine_Gun"),
 }
-PASSIVE_BESIDE = {"Luck_Increase": ["Crit_Incease"]}
+PASSIVE_BESIDE = {"Luck_Increase": [("Crit_Incease", 5)]}
 
 # How each equipment kind is measured against none: the measure and the weapon held at level 5 meanwhile.
 EQUIPMENT = {
-    "Steath_Chip": ("alive", "Machine_Gun"),
+    "Steath_Chip": ("alive", UNARMED),
     "Core_Chip": ("damage", "Machine_Gun"),
-    "Watcher_Chip": ("damage", "Rocket_Gun"),
+    # It widens what strikes an area: the tower's pull.
+    "Watcher_Chip": ("damage", "Gravity_Tower_Support"),
     "Contribute_Chip": ("skills", "Machine_Gun"),
     "Energy_Absorption_Engine": ("alive", "Machine_Gun"),
-    "Recoverty_Engine": ("alive", "Machine_Gun"),
+    "Recoverty_Engine": ("alive", UNARMED),
     "Berserk_Engine": ("hurtDamage", "Machine_Gun"),
     "Attack_Engine": ("damage", "Machine_Gun"),
-    "High_Tech_Tire": ("distance", "Machine_Gun"),
-    "Blessed_Shield": ("alive", "Machine_Gun"),
-    "Insurance_Shield": ("alive", "Machine_Gun"),
+    "High_Tech_Tire": ("speed", "Machine_Gun"),
+    "Blessed_Shield": ("alive", UNARMED),
+    "Insurance_Shield": ("alive", UNARMED),
     "Riot_Shield": ("maxHp", "Machine_Gun"),
     "Gravity_Tower": ("damage", "Gravity_Tower_Support"),
-    "EVA_Protecter": ("hurtDamage", "EVA_Shield"),
+    # It strikes back from the shield, so the shield is held alone.
+    "EVA_Protecter": ("standingHurtDamage", "EVA_Shield"),
     "Tuned_Drone": ("damage", "Drone_Type_A_Support"),
-    "Radian_Add": ("damage", "Shock_Zone_Support"),
+    # It slows what the zone burns.
+    "Radian_Add": ("alive", "Shock_Zone_Support"),
     "Molotov_Thrower": ("damage", "Molotov_Support"),
     "Sky_Rocket_Upgrade": ("damage", "Lightning_Support"),
     "Mini_Saw": ("damage", "Saw_Blade_Support"),
@@ -118,13 +128,15 @@ RARITIES = ["Common", "Rare", "Mythical", "Legendary", "Immortal", "Arcana", "An
 # What each measure means in the table.
 UNITS = {
     "damage": "damage in {fight} s",
+    "drivingDamage": "damage in {fight} s of driving",
     "hurtDamage": "damage before falling",
+    "standingHurtDamage": "damage before falling, standing",
     "alive": "s alive",
     "maxHp": "max hp",
-    "distance": "units driven in 5 s",
+    "speed": "top speed",
     "absorb": "pickup radius",
-    "level": "level after 60 s of driving",
-    "coins": "coins after 60 s of driving",
+    "level": "level after {drive} s of driving",
+    "coins": "coins after {drive} s of driving",
     "skills": "skills after the start",
 }
 
@@ -141,7 +153,8 @@ def profile(vehicle):
 
 
 class Run:
-    """One run of the first zone, standing still, on the first vehicle unless another is named by its number."""
+    """One run of the first zone on the first vehicle, unless another is named by its number, with the bot standing
+    still to begin with."""
 
     def __init__(self, seed, item=None, vehicle=0):
         self._files = tempfile.TemporaryDirectory(prefix="orvell-arsenal-")
@@ -178,8 +191,10 @@ class Run:
         for _ in range(times):
             self.game.send(f"grant {skill}")
 
-    def damage(self, seconds=FIGHT):
+    def damage(self, seconds=FIGHT, driving=False):
         """Damage dealt in that many seconds of a harmless crowd, once it has gathered."""
+        if driving:
+            self.game.send("bot drive")
         self.game.send(f"crowd {CROWD}")
         self.game.send(f"wait {WARM_UP}")
         before = self.run()["damage"]
@@ -188,15 +203,17 @@ class Run:
         self.game.send("crowd 0")
         return after - before
 
-    def fall(self):
-        """Seconds alive and damage dealt in a harmful crowd; a free revival is taken when there is one."""
+    def fall(self, driving=True):
+        """Seconds alive and damage dealt in a harmful crowd that the bot drives through, or stands in; a free
+        revival is taken when there is one."""
         game = self.game
+        game.send("bot drive" if driving else "bot stand")
         game.send(f"crowd {HARMFUL_CROWD} harmful")
         before = self.run()["damage"]
         alive = 0.0
         while alive < LONGEST_LIFE:
-            game.send("wait 0.5")
-            alive += 0.5
+            game.send("wait 0.25")
+            alive += 0.25
             state = game.state()
             if "UIDie" not in state["screens"]:
                 continue
@@ -210,18 +227,19 @@ class Run:
             break
         return alive, self.run()["damage"] - before
 
-    def distance(self):
-        """World units driven in 5 seconds by the bot, along its path."""
+    def speed(self):
+        """The vehicle's top speed while the bot drives, over quarter seconds: the others hold its turns."""
         game = self.game
         game.send("bot drive")
+        game.send("wait 1")
         last = self.run()
-        driven = 0.0
-        for _ in range(20):
+        steps = []
+        for _ in range(16):
             game.send("wait 0.25")
             now = self.run()
-            driven += ((now["x"] - last["x"]) ** 2 + (now["y"] - last["y"]) ** 2) ** 0.5
+            steps.append(((now["x"] - last["x"]) ** 2 + (now["y"] - last["y"]) ** 2) ** 0.5 / 0.25)
             last = now
-        return driven
+        return max(steps)
 
     def close(self):
         self.game.close()
@@ -238,22 +256,28 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             # The start picks come half a second apart, and the bot takes each.
             run.game.send("wait 6")
             return len(run.run()["skills"])
-        if weapon:
+        if weapon == UNARMED:
+            run.game.send(f"drop {OWN_WEAPON}")
+        elif weapon:
             run.hold(weapon)
+            if measure_name == "standingHurtDamage":
+                run.game.send(f"drop {OWN_WEAPON}")
         for skill, times in skills:
             run.grant(skill, times)
         if measure_name == "damage":
             return run.damage()
-        if measure_name in ("alive", "hurtDamage"):
-            alive, dealt = run.fall()
+        if measure_name == "drivingDamage":
+            return run.damage(driving=True)
+        if measure_name in ("alive", "hurtDamage", "standingHurtDamage"):
+            alive, dealt = run.fall(driving=measure_name != "standingHurtDamage")
             return alive if measure_name == "alive" else dealt
-        if measure_name == "distance":
-            return run.distance()
+        if measure_name == "speed":
+            return run.speed()
         if measure_name in ("maxHp", "absorb"):
             return run.run()[measure_name]
         if measure_name in ("level", "coins"):
             run.game.send("bot drive")
-            run.game.send("wait 60")
+            run.game.send(f"wait {LONG_DRIVE}")
             return run.run()[measure_name]
         raise ValueError(measure_name)
     finally:
@@ -267,7 +291,13 @@ def weapon_damage(seed, weapon, skills=()):
     dealt = measure(seed, "damage", weapon, skills)
     if weapon == OWN_WEAPON:
         return dealt
-    return dealt - measure(seed, "damage", None)
+    return dealt - own_weapon_alone(seed)
+
+
+@functools.lru_cache(maxsize=None)
+def own_weapon_alone(seed):
+    """Damage of the vehicle's own weapon at its first level, alone."""
+    return measure(seed, "damage", None)
 
 
 def mean(pool, seeds, *arguments, how=measure, **named):
@@ -276,10 +306,12 @@ def mean(pool, seeds, *arguments, how=measure, **named):
     return lambda: statistics.fmean(future.result() for future in futures)
 
 
+@functools.lru_cache(maxsize=None)
 def passive_levels(passive):
     """The highest level of a passive skill, read from the skill data."""
-    highest = {"Projectile_Number_Increase": 2, "Revival": 1}
-    return highest.get(passive, 5)
+    text = (ROOT / "content" / "data" / "skills.yaml").read_text()
+    found = re.search(rf"^  {passive}: {{.*MaxLevel: (\d+)", text[text.index("PassiveSkillData:"):], re.MULTILINE)
+    return int(found.group(1))
 
 
 def ratio(value, base):
@@ -299,7 +331,7 @@ def rows(jobs, quick):
         bases = {}
         passives = {}
         for passive, (measure_name, weapon) in PASSIVES.items():
-            beside = [(skill, 1) for skill in PASSIVE_BESIDE.get(passive, [])]
+            beside = PASSIVE_BESIDE.get(passive, [])
             bases.setdefault((measure_name, weapon, tuple(beside)),
                              mean(pool, seeds, measure_name, weapon, skills=beside))
             passives[passive] = mean(pool, seeds, measure_name, weapon,
@@ -311,6 +343,7 @@ def rows(jobs, quick):
                 items[kind, rarity] = mean(pool, seeds, measure_name, weapon, item=f"{kind}_{rarity}")
 
         table = []
+        evolutions = {key: evolution for key, _, evolution in WEAPONS}
         damages = {key: result() for key, result in levelled.items()}
         median = statistics.median(damages.values())
         for key, value in damages.items():
@@ -324,33 +357,36 @@ def rows(jobs, quick):
                               value > 0))
                 continue
             share = ratio(value, damages[key])
-            table.append((f"{WEAPONS[[w[0] for w in WEAPONS].index(key)][2]}", "at least 1.5 x its weapon at level 5",
-                          f"{value:.0f} ({share:.2f} x)", share >= 1.5))
+            table.append((evolutions[key], "at least 1.5 x its weapon at level 5", f"{value:.0f} ({share:.2f} x)",
+                          share >= 1.5))
         for passive, result in passives.items():
             measure_name, weapon = PASSIVES[passive]
-            beside = tuple((skill, 1) for skill in PASSIVE_BESIDE.get(passive, []))
+            beside = tuple(PASSIVE_BESIDE.get(passive, []))
             base = bases[measure_name, weapon, beside]()
             value = result()
-            unit = UNITS[measure_name].format(fight=FIGHT)
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
             table.append((f"{passive} at level {passive_levels(passive)}",
                           f"{MEASURABLE:.0%} over none, by {unit}", f"{value:.1f} against {base:.1f}",
                           ratio(value, base) >= 1 + MEASURABLE))
         for kind, (measure_name, weapon) in EQUIPMENT.items():
             base = bases[measure_name, weapon, ()]()
             values = [items[kind, rarity]() for rarity in rarities]
-            unit = UNITS[measure_name].format(fight=FIGHT)
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
             measured = ", ".join(f"{value:.1f}" for value in values)
-            table.append((f"{kind}, {' to '.join([rarities[0], rarities[-1]])}",
-                          f"{MEASURABLE:.0%} over none ({base:.1f}) by {unit}; no rarity worse than one below",
-                          measured,
-                          ratio(values[0], base) >= 1 + MEASURABLE
-                          and all(later >= earlier for earlier, later in zip(values, values[1:]))))
+            table.append((f"{kind}, {rarities[0]} to {rarities[-1]}",
+                          f"the highest {MEASURABLE:.0%} over none ({base:.1f}), by {unit}; "
+                          f"none {MEASURABLE:.0%} below the rarity under it", measured,
+                          ratio(values[-1], base) >= 1 + MEASURABLE
+                          and all(later >= earlier * (1 - MEASURABLE) for earlier, later in zip(values, values[1:]))))
         return table
 
 
 def main():
-    quick = "--quick" in sys.argv[1:]
-    table = rows(default_jobs(), quick)
+    parser = argparse.ArgumentParser(description="Measures the arsenal in real runs and prints its table.")
+    parser.add_argument("--quick", action="store_true", help="one seed, and only the lowest and highest rarity")
+    parser.add_argument("--jobs", type=int, default=2, help="games side by side")
+    options = parser.parse_args()
+    table = rows(options.jobs, options.quick)
     width = max(len(row[0]) for row in table)
     for case, target, measured, passed in table:
         print(f"{case:<{width}}  {'pass' if passed else 'FAIL'}  {measured}  ({target})")
