@@ -187,6 +187,14 @@ void SkillController::AddEvoleSkill(EEvoleSkill skill) {
   OnChangeSkill();
 }
 
+bool SkillController::DropWeapon(std::string_view key) {
+  if (!RemoveWeapon(key)) return false;
+  std::erase(activeSkillList, key);
+  OnChangeSkill();
+  Events::Emit(Constant::ON_SKILL_CHANGE);
+  return true;
+}
+
 bool SkillController::RemoveWeapon(std::string_view key) {
   EActiveSkill weapon{};
   if (!Helper::TryToEnum(key, weapon)) return false;

@@ -36,6 +36,8 @@ class SkillController : public Component, public Singleton<SkillController> {
   void AddPassive(EPassiveSkill skill);
   /// Refused unless every weapon that it grows from is held; it takes their place.
   void AddEvoleSkill(EEvoleSkill skill);
+  /// Takes a held weapon out of the run, as if it had never been picked; true when it was held.
+  bool DropWeapon(std::string_view key);
   /// Silences every weapon, as when the vehicle is destroyed.
   void StopAction();
   /// Every weapon fires at once and starts its cool-down again.

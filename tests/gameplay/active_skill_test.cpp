@@ -24,14 +24,14 @@ class ActiveSkillTest : public SkillsFixture {
 };
 
 TEST_F(ActiveSkillTest, EachLevelAddsItsUpgradeTextToTheMachineGun) {
-  // The shipped gun: 4 bullets, 1.2 s, 60 % of the attack; its levels add +1 bullet; +20 %; +1 bullet and -0.1 s;
-  // +30 % and +2 bullets.
+  // The shipped gun: 4 bullets, 1.2 s, 60 % of the attack; its levels add +1 bullet; +60 %; +1 bullet and -0.1 s;
+  // +80 % and +2 bullets.
   struct Level {
     int bullets;
     float cooldown;
     float damagePercent;
   };
-  const Level levels[] = {{4, 1.2F, 60}, {5, 1.2F, 60}, {5, 1.2F, 80}, {6, 1.1F, 80}, {8, 1.1F, 110}};
+  const Level levels[] = {{4, 1.2F, 60}, {5, 1.2F, 60}, {5, 1.2F, 120}, {6, 1.1F, 120}, {8, 1.1F, 200}};
   ActiveSkill& gun = Weapon(EActiveSkill::Machine_Gun);
   for (int level = 1; level <= 5; ++level) {
     if (level > 1) Grant("Machine_Gun");

@@ -26,5 +26,29 @@ TEST_F(PlaytestDriver, KeptToTheWallClockItPlaysNoFasterThanTheSoundDeviceHearsI
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(490));
 }
 
+TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatHurtsOnlyWhenAskedTo) {
+  Launch({});
+  ReachHome();
+  Do("tap Play");
+  Until("UIInGame", 2);
+  Do("drop Machine_Gun");
+  EXPECT_FALSE(State()["run"]["skills"].contains("Machine_Gun"));
+  EXPECT_FALSE(Ask("drop Machine_Gun")["ok"].get<bool>()) << "no longer held";
+  EXPECT_FALSE(Ask("drop Revival")["ok"].get<bool>()) << "no weapon";
+  EXPECT_FALSE(Ask("crowd 10 gentle")["ok"].get<bool>());
+
+  Do("crowd 40");
+  Do("wait 3");
+  Json run = State()["run"];
+  EXPECT_EQ(run["damage"], 0) << "nothing fires";
+  EXPECT_EQ(run["hp"], run["maxHp"]);
+  EXPECT_GT(run["absorb"].get<float>(), 0);
+
+  Do("crowd 40 harmful");
+  Do("wait 3");
+  run = State()["run"];
+  EXPECT_LT(run["hp"].get<float>(), run["maxHp"].get<float>());
+}
+
 }  // namespace
 }  // namespace orvell

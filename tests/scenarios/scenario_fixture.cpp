@@ -98,9 +98,13 @@ void ScenarioFixture::Quit() {
   game.reset();
 }
 
-ScenarioFixture::Json ScenarioFixture::Do(const std::string& line) {
+ScenarioFixture::Json ScenarioFixture::Ask(const std::string& line) {
   if (!playtest) throw std::logic_error("the game has not been launched");
-  Json answer = playtest->Answer(line);
+  return playtest->Answer(line);
+}
+
+ScenarioFixture::Json ScenarioFixture::Do(const std::string& line) {
+  Json answer = Ask(line);
   EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.value("error", "");
   return answer;
 }

@@ -72,19 +72,21 @@ Json RunState() {
           {"maxHp", started ? player.MaxHp() : 0.0F},
           {"enemies", EnemySpawner::Instance->CurrentEnemy()},
           {"damage", run.damageDealt},
+          {"absorb", started ? player.AbsorbRange() : 0.0F},
           {"x", player.Position().x},
           {"y", player.Position().y},
           {"skills", skills}};
 }
 
-/// Keeps a crowd of enemies of the run's own kinds around the vehicle, which takes no harm meanwhile.
+/// Keeps a crowd of enemies of the run's own kinds around the vehicle, which takes no harm meanwhile unless the
+/// crowd is a harmful one.
 class Crowd {
  public:
-  void Keep(int count) {
+  void Keep(int count, bool harmful) {
     if (!GameplayManager::Instance) throw std::runtime_error("this scene plays no runs");
     wanted = count;
     GameplayManager::Instance->lockExp = count > 0;
-    if (count > 0) {
+    if (count > 0 && !harmful) {
       Player::Instance->SetImortal();
     } else {
       Player::Instance->StopImortal();
@@ -266,7 +268,21 @@ void AddGameLines(Playtest& playtest) {
   playtest.AddCommand("crowd", [crowd](const Playtest::Words& words, Json&) {
     const double count = NumberArgument(words, 1);
     if (count < 0 || count != static_cast<int>(count)) throw std::runtime_error("'crowd' takes a whole count");
-    crowd->Keep(static_cast<int>(count));
+    const bool harmful = words.size() == 3 && words[2] == "harmful";
+    if (words.size() > 3 || (words.size() == 3 && !harmful)) {
+      throw std::runtime_error("'crowd' takes a count and, for a crowd that hurts, 'harmful'");
+    }
+    crowd->Keep(static_cast<int>(count), harmful);
+  });
+
+  playtest.AddCommand("drop", [](const Playtest::Words& words, Json&) {
+    if (words.size() != 2) throw std::runtime_error("'drop' takes a weapon's key");
+    if (!GameplayManager::Instance || GameplayManager::Instance->State() == GameState::MainUi) {
+      throw std::runtime_error("no run is being played");
+    }
+    if (!SkillController::Instance->DropWeapon(words[1])) {
+      throw std::runtime_error(fmt::format("'{}' is no weapon held", words[1]));
+    }
   });
 }
 

@@ -132,7 +132,7 @@ struct BadSnippet {
 };
 
 TEST_F(GameDataTest, BadDataIsRefusedWithItsPlace) {
-  const std::string machineGun5 = R"(, 5: "{Increase_Damage:30}{Add_Projectile:2}")";
+  const std::string machineGun5 = R"(, 5: "{Increase_Damage:80}{Add_Projectile:2}")";
   const BadSnippet cases[] = {
       {"skills", "  Rocket_Gun: {BaseBulletNumb", "  # Rocket_Gun: {BaseBulletNumb",
        "ActiveSkillConfigData:", "'ActiveSkillConfigData' has no Rocket_Gun"},

@@ -1,0 +1,398 @@
+"""Measures the arsenal in real runs: each weapon at level 5 and each evolution against the same crowd, and what
+every passive skill and every equipment kind changes.
+
+`rows(jobs, quick)` plays the cases, `jobs` games side by side, and returns the rows of the table as tuples of
+case, target, measured and pass. Run as a program, it prints them.
+"""
+
+import argparse
+import functools
+import json
+import re
+import statistics
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from playtest import ROOT, Playtest  # noqa: E402
+
+VEHICLE = "Machine_Gun_Vehicle"
+OWN_WEAPON = "Machine_Gun"
+# The weapons that only their own vehicle holds, fired from its own turret: that vehicle's number and attack.
+# Their damage is scaled to the first vehicle's attack, 10, so that every weapon is weighed alike.
+OWN_VEHICLES = {
+    "Flame_Burst_Gun": (7, 13),
+    "Flame_Wave_Gun": (8, 14),
+    "Bomber_Gun": (9, 15),
+    "Kameha_Gun": (10, 16),
+}
+FIRST_ATTACK = 10
+# A crowd of the first zone's own kinds, kept this large around the vehicle, which stands still.
+CROWD = 60
+# Seconds of fighting that each weapon gets once the crowd has gathered.
+WARM_UP = 2
+FIGHT = 20
+# A harmful crowd of this size brings the vehicle down, as the bot drives through it, in a minute or two.
+HARMFUL_CROWD = 40
+LONGEST_LIFE = 240
+# Seconds of an ordinary run, driven by the bot, for what only the run's own pickups show.
+LONG_DRIVE = 120
+# Without a weapon nothing is killed, so no kill or pickup changes how long the vehicle lasts but what is measured.
+UNARMED = "unarmed"
+# A difference smaller than this share is taken for the noise of the runs.
+MEASURABLE = 0.05
+
+# Each weapon, the passive that evolves it with it, and its evolution ("" when it has none of its own).
+WEAPONS = [
+    ("Machine_Gun", "Bullet_Speed_Increase", "Machine_Gun_Evole"),
+    ("Rocket_Gun", "Effect_Area_Increase", "Rocket_Gun_Evole"),
+    ("Cannon_Gun", "Push_Back_Force_Increase", "Cannon_Gun_Evole"),
+    ("Blade_Saw_Gun", "Item_Absorb_Range_Increase", "Blade_Saw_Gun_Evole"),
+    ("Short_Gun", "Projectile_Number_Increase", "Short_Gun_Evole"),
+    ("Lazer_Gun", "Cooldown_Increase", "Lazer_Gun_Evole"),
+    ("Flame_Gun", "Bullet_Damage_Increase", "Flame_Gun_Evole"),
+    ("Flame_Burst_Gun", "Bullet_Damage_Increase", "Flame_Burst_Gun_Evole"),
+    ("Flame_Wave_Gun", "Effect_Duration_Increase", "Flame_Wave_Gun_Evole"),
+    ("Bomber_Gun", "Push_Back_Force_Increase", "Bomber_Gun_Evole"),
+    ("Kameha_Gun", "Cooldown_Increase", "Kameha_Gun_Evole"),
+    ("Molotov_Support", "Hp_Recovery_Increase", "Molotov_Support_Evole"),
+    ("Shock_Wave_Support", "Coin_Value_Increase", "Shock_Wave_Support_Evole"),
+    ("Shock_Zone_Support", "Max_Hp_Increase", "Shock_Zone_Support_Evole"),
+    ("Gravity_Tower_Support", "Effect_Duration_Increase", "Gravity_Tower_Support_Evole"),
+    ("Lightning_Support", "Exp_Increase", "Lightning_Support_Evole"),
+    ("Tesla_Coil_Support", "Luck_Increase", "Tesla_Coil_Support_Evole"),
+    ("Zeus_Spear", "Crit_Incease", "Zeus_Spear_Evole"),
+    ("Saw_Blade_Support", "Move_Speed_Increase", "Saw_Blade_Support_Evole"),
+    ("Drone_Type_A_Support", "Effect_Area_Increase", "Drone_Support_Evole"),
+    ("Drone_Type_B_Support", "", ""),
+]
+# The shield deals no damage until its evolution bursts, so it has no place among the damaging weapons.
+SHIELD = ("EVA_Shield", "Damage_Reviced_Reduction_Increase", "EVA_Shield_Evole")
+
+# How each passive skill is measured, at its highest level against none: the measure and the weapon held at
+# level 5 meanwhile. A measure is one of the names of `MEASURES`.
+PASSIVES = {
+    "Cooldown_Increase": ("damage", "Machine_Gun"),
+    "Bullet_Speed_Increase": ("damage", "Machine_Gun"),
+    "Bullet_Damage_Increase": ("damage", "Machine_Gun"),
+    "Projectile_Number_Increase": ("damage", "Machine_Gun"),
+    "Crit_Incease": ("damage", "Machine_Gun"),
+    "Effect_Area_Increase": ("damage", "Rocket_Gun"),
+    "Effect_Duration_Increase": ("damage", "Gravity_Tower_Support"),
+    "Push_Back_Force_Increase": ("alive", "Cannon_Gun"),
+    "Max_Hp_Increase": ("maxHp", "Machine_Gun"),
+    "Hp_Recovery_Increase": ("alive", UNARMED),
+    "Damage_Reviced_Reduction_Increase": ("alive", UNARMED),
+    "Revival": ("alive", UNARMED),
+    "Move_Speed_Increase": ("speed", "Machine_Gun"),
+    "Item_Absorb_Range_Increase": ("absorb", "Machine_Gun"),
+    "Exp_Increase": ("level", "Machine_Gun"),
+    "Coin_Value_Increase": ("coins", "Machine_Gun"),
+    # Luck draws a missed critical hit a second time, so it is measured beside criticals at their highest level.
+    "Luck_Increase": ("damage", "Machine_Gun"),
+}
+PASSIVE_BESIDE = {"Luck_Increase": [("Crit_Incease", 5)]}
+
+# How each equipment kind is measured against none: the measure and the weapon held at level 5 meanwhile.
+EQUIPMENT = {
+    "Steath_Chip": ("alive", UNARMED),
+    "Core_Chip": ("damage", "Machine_Gun"),
+    # It widens what strikes an area: the tower's pull.
+    "Watcher_Chip": ("damage", "Gravity_Tower_Support"),
+    "Contribute_Chip": ("skills", "Machine_Gun"),
+    "Energy_Absorption_Engine": ("alive", "Machine_Gun"),
+    "Recoverty_Engine": ("alive", UNARMED),
+    "Berserk_Engine": ("hurtDamage", "Machine_Gun"),
+    "Attack_Engine": ("damage", "Machine_Gun"),
+    "High_Tech_Tire": ("speed", "Machine_Gun"),
+    "Blessed_Shield": ("alive", UNARMED),
+    "Insurance_Shield": ("alive", UNARMED),
+    "Riot_Shield": ("maxHp", "Machine_Gun"),
+    "Gravity_Tower": ("damage", "Gravity_Tower_Support"),
+    # It strikes back from the shield, so the shield is held alone.
+    "EVA_Protecter": ("standingHurtDamage", "EVA_Shield"),
+    "Tuned_Drone": ("damage", "Drone_Type_A_Support"),
+    # It slows what the zone burns.
+    "Radian_Add": ("alive", "Shock_Zone_Support"),
+    "Molotov_Thrower": ("damage", "Molotov_Support"),
+    "Sky_Rocket_Upgrade": ("damage", "Lightning_Support"),
+    "Mini_Saw": ("damage", "Saw_Blade_Support"),
+    "Reversed_Shock_Wave": ("damage", "Shock_Wave_Support"),
+    "Bouncing_Thunder": ("damage", "Tesla_Coil_Support"),
+    "Sigil_Drawer": ("damage", "Zeus_Spear"),
+}
+RARITIES = ["Common", "Rare", "Mythical", "Legendary", "Immortal", "Arcana", "Ancient"]
+
+# What each measure means in the table.
+UNITS = {
+    "damage": "damage in {fight} s",
+    "drivingDamage": "damage in {fight} s of driving",
+    "hurtDamage": "damage before falling",
+    "standingHurtDamage": "damage before falling, standing",
+    "alive": "s alive",
+    "maxHp": "max hp",
+    "speed": "top speed",
+    "absorb": "pickup radius",
+    "level": "level after {drive} s of driving",
+    "coins": "coins after {drive} s of driving",
+    "skills": "skills after the start",
+}
+
+VEHICLE_NAMES = {7: "Flame_Burst_Gun_Vehicle", 8: "Flame_Wave_Gun_Vehicle", 9: "Bomber_Gun_Vehicle",
+                 10: "Kameha_Gun_Vehicle"}
+
+
+def profile(vehicle):
+    owned = {VEHICLE: 1}
+    if vehicle:
+        owned[VEHICLE_NAMES[vehicle]] = 1
+    return {"maxMapUnlock": 1, "currentMap": 1, "vehicleUpgrades": owned, "currentVehicle": vehicle,
+            "dataZoneRecord": {"1": 0}, "IsPlayTut": True}
+
+
+class Run:
+    """One run of the first zone on the first vehicle, unless another is named by its number, with the bot standing
+    still to begin with."""
+
+    def __init__(self, seed, item=None, vehicle=0):
+        self._files = tempfile.TemporaryDirectory(prefix="orvell-arsenal-")
+        folder = Path(self._files.name)
+        (folder / "profile.json").write_text(json.dumps(profile(vehicle)))
+        options = ["--seed", str(seed), "--profile", str(folder / "profile.json")]
+        if item is not None:
+            identity = f"{item}/00000000-0000-4000-8000-000000000001"
+            equipment = {"lstEquipmentOwned": [identity], "equipmentEquiped": [identity]}
+            (folder / "equipment.json").write_text(json.dumps(equipment))
+            options += ["--equipment", str(folder / "equipment.json")]
+        self.game = Playtest(options, services="rewarded: {load: never}\ninterstitial: {load: never}\n")
+
+    def start(self):
+        game = self.game
+        game.send("until UiHome 5")
+        game.send("wait 3")
+        game.send("tap Accept")
+        game.send("wait 2.1")
+        game.send("tap Play")
+        game.send("until UIInGame 3")
+        game.send("bot stand")
+        return self
+
+    def run(self):
+        return self.game.state()["run"]
+
+    def hold(self, weapon, level=5):
+        """The weapon at that level, beside the vehicle's own at its first level."""
+        for _ in range(level - self.run()["skills"].get(weapon, 0)):
+            self.game.send(f"grant {weapon}")
+
+    def grant(self, skill, times=1):
+        for _ in range(times):
+            self.game.send(f"grant {skill}")
+
+    def damage(self, seconds=FIGHT, driving=False):
+        """Damage dealt in that many seconds of a harmless crowd, once it has gathered."""
+        if driving:
+            self.game.send("bot drive")
+        self.game.send(f"crowd {CROWD}")
+        self.game.send(f"wait {WARM_UP}")
+        before = self.run()["damage"]
+        self.game.send(f"wait {seconds}")
+        after = self.run()["damage"]
+        self.game.send("crowd 0")
+        return after - before
+
+    def fall(self, driving=True):
+        """Seconds alive and damage dealt in a harmful crowd that the bot drives through, or stands in; a free
+        revival is taken when there is one."""
+        game = self.game
+        game.send("bot drive" if driving else "bot stand")
+        game.send(f"crowd {HARMFUL_CROWD} harmful")
+        before = self.run()["damage"]
+        alive = 0.0
+        while alive < LONGEST_LIFE:
+            game.send("wait 0.25")
+            alive += 0.25
+            state = game.state()
+            if "UIDie" not in state["screens"]:
+                continue
+            # The revival's button comes once the screen has come in.
+            game.send("wait 1")
+            state = game.state()
+            if any(button["name"] == "Free" for button in state["buttons"]):
+                game.send("tap Free")
+                game.send("wait 0.5")
+                continue
+            break
+        return alive, self.run()["damage"] - before
+
+    def speed(self):
+        """The vehicle's top speed while the bot drives, over quarter seconds: the others hold its turns."""
+        game = self.game
+        game.send("bot drive")
+        game.send("wait 1")
+        last = self.run()
+        steps = []
+        for _ in range(16):
+            game.send("wait 0.25")
+            now = self.run()
+            steps.append(((now["x"] - last["x"]) ** 2 + (now["y"] - last["y"]) ** 2) ** 0.5 / 0.25)
+            last = now
+        return max(steps)
+
+    def close(self):
+        self.game.close()
+        self._files.cleanup()
+
+
+def measure(seed, measure_name, weapon, skills=(), item=None):
+    """One figure of a measure in one run, with that weapon at level 5 unless it is None."""
+    vehicle = OWN_VEHICLES.get(weapon, (0, 0))[0]
+    run = Run(seed, item, vehicle)
+    try:
+        run.start()
+        if measure_name == "skills":
+            # The start picks come half a second apart, and the bot takes each.
+            run.game.send("wait 6")
+            return len(run.run()["skills"])
+        if weapon == UNARMED:
+            run.game.send(f"drop {OWN_WEAPON}")
+        elif weapon:
+            run.hold(weapon)
+            if measure_name == "standingHurtDamage":
+                run.game.send(f"drop {OWN_WEAPON}")
+        for skill, times in skills:
+            run.grant(skill, times)
+        if measure_name == "damage":
+            return run.damage()
+        if measure_name == "drivingDamage":
+            return run.damage(driving=True)
+        if measure_name in ("alive", "hurtDamage", "standingHurtDamage"):
+            alive, dealt = run.fall(driving=measure_name != "standingHurtDamage")
+            return alive if measure_name == "alive" else dealt
+        if measure_name == "speed":
+            return run.speed()
+        if measure_name in ("maxHp", "absorb"):
+            return run.run()[measure_name]
+        if measure_name in ("level", "coins"):
+            run.game.send("bot drive")
+            run.game.send(f"wait {LONG_DRIVE}")
+            return run.run()[measure_name]
+        raise ValueError(measure_name)
+    finally:
+        run.close()
+
+
+def weapon_damage(seed, weapon, skills=()):
+    """What the weapon adds to the vehicle's own at its first level; a weapon of its own vehicle alone, scaled."""
+    if weapon in OWN_VEHICLES:
+        return measure(seed, "damage", weapon, skills) * FIRST_ATTACK / OWN_VEHICLES[weapon][1]
+    dealt = measure(seed, "damage", weapon, skills)
+    if weapon == OWN_WEAPON:
+        return dealt
+    return dealt - own_weapon_alone(seed)
+
+
+@functools.lru_cache(maxsize=None)
+def own_weapon_alone(seed):
+    """Damage of the vehicle's own weapon at its first level, alone."""
+    return measure(seed, "damage", None)
+
+
+def mean(pool, seeds, *arguments, how=measure, **named):
+    """The mean of a measure over the seeds, played in the pool."""
+    futures = [pool.submit(how, seed, *arguments, **named) for seed in seeds]
+    return lambda: statistics.fmean(future.result() for future in futures)
+
+
+@functools.lru_cache(maxsize=None)
+def passive_levels(passive):
+    """The highest level of a passive skill, read from the skill data."""
+    text = (ROOT / "content" / "data" / "skills.yaml").read_text()
+    found = re.search(rf"^  {passive}: {{.*MaxLevel: (\d+)", text[text.index("PassiveSkillData:"):], re.MULTILINE)
+    return int(found.group(1))
+
+
+def ratio(value, base):
+    return value / base if base else float("inf") if value else 1.0
+
+
+def rows(jobs, quick):
+    """The arsenal's rows: (case, target, measured, pass), with `jobs` games at once; `quick` plays fewer."""
+    seeds = [11] if quick else [11, 12, 13]
+    rarities = [RARITIES[0], RARITIES[-1]] if quick else RARITIES
+    with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        levelled = {key: mean(pool, seeds, key, how=weapon_damage) for key, _, _ in WEAPONS}
+        evolved = {}
+        for key, partner, evolution in WEAPONS + [SHIELD]:
+            if evolution:
+                evolved[key] = mean(pool, seeds, key, skills=[(partner, 1), (evolution, 1)], how=weapon_damage)
+        bases = {}
+        passives = {}
+        for passive, (measure_name, weapon) in PASSIVES.items():
+            beside = PASSIVE_BESIDE.get(passive, [])
+            bases.setdefault((measure_name, weapon, tuple(beside)),
+                             mean(pool, seeds, measure_name, weapon, skills=beside))
+            passives[passive] = mean(pool, seeds, measure_name, weapon,
+                                     skills=beside + [(passive, passive_levels(passive))])
+        items = {}
+        for kind, (measure_name, weapon) in EQUIPMENT.items():
+            bases.setdefault((measure_name, weapon, ()), mean(pool, seeds, measure_name, weapon))
+            for rarity in rarities:
+                items[kind, rarity] = mean(pool, seeds, measure_name, weapon, item=f"{kind}_{rarity}")
+
+        table = []
+        evolutions = {key: evolution for key, _, evolution in WEAPONS}
+        damages = {key: result() for key, result in levelled.items()}
+        median = statistics.median(damages.values())
+        for key, value in damages.items():
+            share = value / median
+            table.append((f"{key} at level 5", "0.5 to 2 x the median",
+                          f"{value:.0f} ({share:.2f} x {median:.0f})", 0.5 <= share <= 2))
+        for key, result in evolved.items():
+            value = result()
+            if key == SHIELD[0]:
+                table.append((f"{SHIELD[2]}", "deals damage (the shield itself deals none)", f"{value:.0f}",
+                              value > 0))
+                continue
+            share = ratio(value, damages[key])
+            table.append((evolutions[key], "at least 1.5 x its weapon at level 5", f"{value:.0f} ({share:.2f} x)",
+                          share >= 1.5))
+        for passive, result in passives.items():
+            measure_name, weapon = PASSIVES[passive]
+            beside = tuple(PASSIVE_BESIDE.get(passive, []))
+            base = bases[measure_name, weapon, beside]()
+            value = result()
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
+            table.append((f"{passive} at level {passive_levels(passive)}",
+                          f"{MEASURABLE:.0%} over none, by {unit}", f"{value:.1f} against {base:.1f}",
+                          ratio(value, base) >= 1 + MEASURABLE))
+        for kind, (measure_name, weapon) in EQUIPMENT.items():
+            base = bases[measure_name, weapon, ()]()
+            values = [items[kind, rarity]() for rarity in rarities]
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
+            measured = ", ".join(f"{value:.1f}" for value in values)
+            table.append((f"{kind}, {rarities[0]} to {rarities[-1]}",
+                          f"the highest {MEASURABLE:.0%} over none ({base:.1f}), by {unit}; "
+                          f"none {MEASURABLE:.0%} below the rarity under it", measured,
+                          ratio(values[-1], base) >= 1 + MEASURABLE
+                          and all(later >= earlier * (1 - MEASURABLE) for earlier, later in zip(values, values[1:]))))
+        return table
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Measures the arsenal in real runs and prints its table.")
+    parser.add_argument("--quick", action="store_true", help="one seed, and only the lowest and highest rarity")
+    parser.add_argument("--jobs", type=int, default=2, help="games side by side")
+    options = parser.parse_args()
+    table = rows(options.jobs, options.quick)
+    width = max(len(row[0]) for row in table)
+    for case, target, measured, passed in table:
+        print(f"{case:<{width}}  {'pass' if passed else 'FAIL'}  {measured}  ({target})")
+    failed = sum(1 for row in table if not row[3])
+    print(f"{len(table) - failed} of {len(table)} hold")
+
+
+if __name__ == "__main__":
+    main()
