@@ -12,7 +12,9 @@ namespace orvell {
 namespace {
 
 /// Frames played before any counts: the crowd forms, the weapons reach their rhythm, the pools fill.
-constexpr int kWarmFrames = 240;
+constexpr int kWarmFrames = 900;
+/// Frames of each run that the memory is measured over: four seconds of play.
+constexpr int kMemoryRunFrames = 240;
 /// Frames counted: ten seconds of play.
 constexpr int kCountedFrames = 600;
 
@@ -55,20 +57,21 @@ void HeavyFrame(benchmark::State& state) {
   state.counters["MB"] = ResidentMegabytes();
 }
 
-/// Resident memory after one heavy run, and after 50 more in the same process, each a new game.
+/// Resident memory at the end of one heavy run, while it still plays, and at the end of the 51st, each run a new game
+/// in the same process.
 void HeavyMemory(benchmark::State& state) {
   const auto play = [] {
     HeavyRun run({});
-    for (int i = 0; i < kWarmFrames; ++i) run.Frame();
+    for (int i = 0; i < kMemoryRunFrames; ++i) run.Frame();
+    return ResidentMegabytes();
   };
   for (auto _ : state) {
-    play();
-    const double first = ResidentMegabytes();
-    for (int i = 0; i < 50; ++i) play();
-    const double after = ResidentMegabytes();
+    const double first = play();
+    double last = first;
+    for (int i = 0; i < 50; ++i) last = play();
     state.counters["first_MB"] = first;
-    state.counters["after_51_MB"] = after;
-    state.counters["growth_%"] = (after - first) / first * 100;
+    state.counters["after_51_MB"] = last;
+    state.counters["growth_%"] = (last - first) / first * 100;
   }
 }
 
