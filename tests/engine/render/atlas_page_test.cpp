@@ -16,12 +16,13 @@ class AtlasPageTest : public testing::Test {
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() / ("orvell-atlas-page-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    file = folder / "page.png";
     SavePng(Image{3, 2, std::vector<std::uint32_t>(6, 0xff0000ffU)}, file);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::filesystem::path folder;
-  std::filesystem::path file = folder / "page.png";
+  std::filesystem::path file;
 };
 
 TEST_F(AtlasPageTest, ItsPixelsAreReadOnlyWhenFirstAskedFor) {
