@@ -50,6 +50,36 @@ void PrintAllocations(const Keeper& keeper) {
   }
 }
 
+/// The heavy frame beside Box2D's step of as many circles, and what an enemy more costs in it.
+void PrintHeavy(const Keeper& keeper) {
+  const auto& results = keeper.results;
+  const auto heavy = results.find("Heavy/frame/700/iterations:600/manual_time");
+  const auto box2d = results.find("Crowd/box2d/700");
+  if (heavy == results.end()) return;
+  const auto median = [&results](const char* enemies) {
+    const auto found = results.find(fmt::format("Heavy/frame/{}/iterations:600/manual_time", enemies));
+    return found == results.end() ? 0.0 : found->second.counters.at("median_us").value;
+  };
+  const auto& counters = heavy->second.counters;
+  fmt::print(
+      "\nheavy frame, 700 enemies: median {:.0f} us, p99 {:.0f} us ({:.2f} times the median), {:.2f} "
+      "allocations a frame, {:.0f} batches, {:.0f} MB\n",
+      counters.at("median_us").value, counters.at("p99_us").value,
+      counters.at("p99_us").value / counters.at("median_us").value, counters.at("allocs/frame").value,
+      counters.at("batches").value, counters.at("MB").value);
+  if (box2d != results.end()) {
+    fmt::print("  Box2D's step of 700 circles: {:.0f} us; the heavy frame is {:.2f} times that\n",
+               box2d->second.microseconds, counters.at("median_us").value / box2d->second.microseconds);
+  }
+  const double base = median("0");
+  const double at700 = (median("700") - base) / 700;
+  const double at5000 = (median("5000") - base) / 5000;
+  if (base > 0 && at700 > 0 && at5000 > 0) {
+    fmt::print("  an enemy more: {:.2f} us among 700, {:.2f} us among 5,000 ({:.2f} times)\n", at700, at5000,
+               at5000 / at700);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +89,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&keeper);
   PrintCrowds(keeper);
   PrintAllocations(keeper);
+  PrintHeavy(keeper);
   benchmark::Shutdown();
 }

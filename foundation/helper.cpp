@@ -43,18 +43,19 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::vector<Damageable*> HitAll(const std::vector<Collider*>& found, float damage, float force, SceneObject* target,
-                                Template<PoolingObject> hitEffect, float effectScale, bool shocked,
-                                const AudioClip* sound) {
+Scratch<Damageable*> HitAll(const std::vector<Collider*>& found, float damage, float force, SceneObject* target,
+                            Template<PoolingObject> hitEffect, float effectScale, bool shocked,
+                            const AudioClip* sound) {
   if (sound != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(sound, false);
   // What a hit destroys or gives back is skipped from then on; what it merely moves is still hit.
-  std::vector<Handle<Collider>> held(found.begin(), found.end());
-  std::vector<Damageable*> hit;
+  Scratch<Handle<Collider>> held;
+  held->assign(found.begin(), found.end());
+  Scratch<Damageable*> hit;
   for (const Handle<Collider>& collider : held) {
     if (!collider) continue;
     SceneObject& object = collider->Object();
     if (auto* enemy = object.Get<Damageable>()) {
-      hit.push_back(enemy);
+      hit->push_back(enemy);
       const Vec2 feet = object.Position();
       enemy->TakeDamage(damage, force, target, shocked, true);
       if (hitEffect) Helper::SpawnEffect(hitEffect, feet, nullptr, effectScale);
@@ -125,27 +126,28 @@ void Helper::Despawn(SceneObject* object) {
   }
 }
 
-std::vector<Damageable*> Helper::CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
-                                            SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
-                                            bool shocked, const AudioClip* sound) {
-  std::vector<Collider*> found;
-  Contacts::InCircle(centre, radius, mask, found);
+Scratch<Damageable*> Helper::CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
+                                        SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                        bool shocked, const AudioClip* sound) {
+  Scratch<Collider*> found;
+  Contacts::InCircle(centre, radius, mask, *found);
   return HitAll(found, damage, force, target, hitEffect, effectScale, shocked, sound);
 }
 
-std::vector<Damageable*> Helper::CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
-                                            float force, SceneObject* target, Template<PoolingObject> hitEffect,
-                                            float effectScale, bool shocked, const AudioClip* sound) {
-  std::vector<Collider*> found;
-  Contacts::InBox(centre, size, angle, mask, found);
+Scratch<Damageable*> Helper::CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage, float force,
+                                        SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                        bool shocked, const AudioClip* sound) {
+  Scratch<Collider*> found;
+  Contacts::InBox(centre, size, angle, mask, *found);
   return HitAll(found, damage, force, target, hitEffect, effectScale, shocked, sound);
 }
 
 void Helper::CastEnemyBullet(Vec2 centre, float radius, LayerMask mask) {
-  std::vector<Collider*> found;
-  Contacts::InCircle(centre, radius, mask, found);
+  Scratch<Collider*> found;
+  Contacts::InCircle(centre, radius, mask, *found);
   // A shot that stops may give back others.
-  const std::vector<Handle<Collider>> held(found.begin(), found.end());
+  Scratch<Handle<Collider>> held;
+  held->assign(found.begin(), found.end());
   for (const Handle<Collider>& collider : held) {
     if (!collider) continue;
     if (auto* shot = collider->Object().Get<Blockable>()) shot->ImpactObstacle();

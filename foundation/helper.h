@@ -13,6 +13,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/scratch.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/sprite_library.h"
 #include "engine/time/random.h"
@@ -80,15 +81,16 @@ class Helper {
 
   // Area hits and the search for a target. A hit meets the colliders on `mask`, in the order found: each enemy takes
   // the damage, at `force` of knock-back from `target` (null: from the vehicle), with `hitEffect` at its feet when
-  // there is one, and each breakable chest breaks. `sound` plays once, also when nothing is hit.
+  // there is one, and each breakable chest breaks. `sound` plays once, also when nothing is hit. The enemies hit come
+  // back in a list lent for the caller's use, so that the many hits of a frame ask for no memory.
 
-  static std::vector<Damageable*> CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
-                                             SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
-                                             bool shocked, const AudioClip* sound);
+  static Scratch<Damageable*> CastDamage(Vec2 centre, float radius, LayerMask mask, float damage, float force,
+                                         SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                         bool shocked, const AudioClip* sound);
   /// `size` is the whole box, turned by `angle` degrees.
-  static std::vector<Damageable*> CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage,
-                                             float force, SceneObject* target, Template<PoolingObject> hitEffect,
-                                             float effectScale, bool shocked, const AudioClip* sound);
+  static Scratch<Damageable*> CastDamage(Vec2 centre, Vec2 size, float angle, LayerMask mask, float damage, float force,
+                                         SceneObject* target, Template<PoolingObject> hitEffect, float effectScale,
+                                         bool shocked, const AudioClip* sound);
   /// Every enemy shot in the circle stops as if it met an obstacle.
   static void CastEnemyBullet(Vec2 centre, float radius, LayerMask mask);
   /// An enemy within a whole number of units of `position`, looking one unit further each time; null when none is

@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/textures.h"
 
 namespace orvell {
+namespace {
+
+/// Milliseconds that a window which cannot be seen waits for an event before the next frame: the game goes on at
+/// ten frames a second, paused, and takes next to nothing.
+constexpr int kUnseenWaitMilliseconds = 100;
+/// Frames a second when the display does not tell its refresh rate.
+constexpr int kFallbackRefreshRate = 60;
+
+}  // namespace
 
 WindowDisplay::WindowDisplay(const WindowOptions& options) {
   // SDL turns SIGINT and SIGTERM into a quit event, which `PumpEvents` notes.
@@ -100,7 +110,9 @@ void WindowDisplay::HandleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       input.Focus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
+    // A window taken off the screen, as a window manager does on minimising, counts as minimised.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       input.Minimise(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
@@ -123,8 +135,28 @@ Vec2 WindowDisplay::PixelsOfPoint(int x, int y) const {
 }
 
 void WindowDisplay::Present() {
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    // The event, if one comes, stays queued for the next pump.
+    SDL_WaitEventTimeout(nullptr, kUnseenWaitMilliseconds);
+    nextPresent = {};
+    return;
+  }
   rasteriser->Draw(DrawList::Current(), Textures::Current(), Fit());
   SDL_RenderPresent(renderer);
+  WaitForRefresh();
+}
+
+void WindowDisplay::WaitForRefresh() {
+  // Vertical sync, where the driver has it, has already held the frame back and no time is left to wait; without
+  // it, as on a virtual display or a software renderer, the frame sleeps out the rest of the display's refresh.
+  SDL_DisplayMode mode{};
+  const int rate =
+      SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) / rate;
+  const auto now = std::chrono::steady_clock::now();
+  // A frame that ran late starts the count afresh, rather than hurrying the next ones to catch up.
+  nextPresent = nextPresent + period < now ? now : nextPresent + period;
+  std::this_thread::sleep_until(nextPresent);
 }
 
 Image WindowDisplay::Capture() {

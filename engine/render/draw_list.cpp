@@ -7,6 +7,14 @@
 #include "engine/render/sprite.h"
 
 namespace orvell {
+namespace {
+
+/// Items that a drawing may be moved back past to join a batch of its texture: the search stays short, and the
+/// crowds that matter, such as orbs of a few pictures spread over the field, need few.
+constexpr std::size_t kLookBack = 48;
+constexpr std::uint32_t kNone = UINT32_MAX;
+
+}  // namespace
 
 DrawList& DrawList::Current() { return EngineLocal<DrawList>(); }
 
@@ -21,8 +29,13 @@ void DrawList::AddMappedQuad(const DrawKey& key, TextureId texture, const std::a
   for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
   const auto firstIndex = static_cast<std::uint32_t>(indices.size());
   for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(first + corner);
+  Bounds area{corners[0], corners[0]};
+  for (const Vec2 corner : corners) {
+    area.min = glm::min(area.min, corner);
+    area.max = glm::max(area.max, corner);
+  }
   items.push_back({key, static_cast<std::uint32_t>(items.size()), texture, clipStack.empty() ? -1 : clipStack.back(),
-                   firstIndex, 6});
+                   firstIndex, 6, area});
 }
 
 void DrawList::AddSprite(const DrawKey& key, const Sprite& sprite, const Affine& toCanvas, Color color, bool flipX,
@@ -87,28 +100,80 @@ void DrawList::Build() {
   std::ranges::sort(
       items, [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
   batches.clear();
+  batchFirst.clear();
+  batchLast.clear();
+  batchOfItem.assign(items.size(), kNone);
+  nextInBatch.assign(items.size(), kNone);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint32_t batch = BatchFor(i);
+    const auto item = static_cast<std::uint32_t>(i);
+    batchOfItem[i] = batch;
+    if (batch == batches.size()) {
+      const std::int32_t clip = items[i].clip;
+      batches.push_back({items[i].texture, clip >= 0 ? std::optional(clips[clip]) : std::nullopt, 0, 0});
+      batchFirst.push_back(item);
+    } else {
+      nextInBatch[batchLast[batch]] = item;
+    }
+    if (batch == batchLast.size()) {
+      batchLast.push_back(item);
+    } else {
+      batchLast[batch] = item;
+    }
+  }
+  Gather();
+}
+
+bool DrawList::SameClip(const DrawBatch& batch, std::int32_t clip) const {
+  if (batch.clip.has_value() != (clip >= 0)) return false;
+  return clip < 0 || (batch.clip->min == clips[clip].min && batch.clip->max == clips[clip].max);
+}
+
+std::uint32_t DrawList::BatchFor(std::size_t index) {
+  const Item& item = items[index];
+  const auto fresh = static_cast<std::uint32_t>(batches.size());
+  // Back through the items before it: joining an earlier batch draws it before every item of the batches after.
+  const std::size_t stop = index > kLookBack ? index - kLookBack : 0;
+  for (std::size_t earlier = index; earlier-- > stop;) {
+    const Item& other = items[earlier];
+    const std::uint32_t batch = batchOfItem[earlier];
+    if (other.texture == item.texture && SameClip(batches[batch], item.clip)) {
+      // The later batches' items lie from the next batch's first on; those before this one are looked at too.
+      const std::size_t later = batch + 1 == fresh ? earlier : batchFirst[batch + 1];
+      if (later < stop) break;
+      for (std::size_t passed = later; passed < earlier; ++passed) {
+        if (batchOfItem[passed] > batch && items[passed].area.Overlaps(item.area)) return fresh;
+      }
+      return batch;
+    }
+    if (other.area.Overlaps(item.area)) break;
+  }
+  if (!batches.empty() && batches.back().texture == item.texture && SameClip(batches.back(), item.clip)) {
+    return fresh - 1;
+  }
+  return fresh;
+}
+
+void DrawList::Gather() {
   builtVertices.clear();
   builtIndices.clear();
-  for (const Item& item : items) {
-    const std::optional<Bounds> clip = item.clip >= 0 ? std::optional(clips[item.clip]) : std::nullopt;
-    const auto sameClip = [&clip](const DrawBatch& batch) {
-      return batch.clip.has_value() == clip.has_value() &&
-             (!clip || (batch.clip->min == clip->min && batch.clip->max == clip->max));
-    };
-    if (batches.empty() || batches.back().texture != item.texture || !sameClip(batches.back())) {
-      batches.push_back({item.texture, clip, static_cast<std::uint32_t>(builtIndices.size()), 0});
+  for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+    batches[batch].firstIndex = static_cast<std::uint32_t>(builtIndices.size());
+    for (std::uint32_t i = batchFirst[batch]; i != kNone; i = nextInBatch[i]) {
+      const Item& item = items[i];
+      const auto base = static_cast<std::uint32_t>(builtVertices.size());
+      std::uint32_t lowest = UINT32_MAX;
+      std::uint32_t highest = 0;
+      for (std::uint32_t k = 0; k < item.indexCount; ++k) {
+        lowest = std::min(lowest, indices[item.firstIndex + k]);
+        highest = std::max(highest, indices[item.firstIndex + k]);
+      }
+      builtVertices.insert(builtVertices.end(), vertices.begin() + lowest, vertices.begin() + highest + 1);
+      for (std::uint32_t k = 0; k < item.indexCount; ++k) {
+        builtIndices.push_back(base + indices[item.firstIndex + k] - lowest);
+      }
     }
-    const auto base = static_cast<std::uint32_t>(builtVertices.size());
-    std::uint32_t lowest = UINT32_MAX;
-    std::uint32_t highest = 0;
-    for (std::uint32_t i = 0; i < item.indexCount; ++i) {
-      lowest = std::min(lowest, indices[item.firstIndex + i]);
-      highest = std::max(highest, indices[item.firstIndex + i]);
-    }
-    builtVertices.insert(builtVertices.end(), vertices.begin() + lowest, vertices.begin() + highest + 1);
-    for (std::uint32_t i = 0; i < item.indexCount; ++i)
-      builtIndices.push_back(base + indices[item.firstIndex + i] - lowest);
-    batches.back().indexCount += item.indexCount;
+    batches[batch].indexCount = static_cast<std::uint32_t>(builtIndices.size()) - batches[batch].firstIndex;
   }
 }
 

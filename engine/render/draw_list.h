@@ -44,7 +44,9 @@ struct DrawBatch {
   std::uint32_t indexCount = 0;
 };
 
-/// What a frame draws, built by every drawable and then sorted into as few batches as the order allows.
+/// What a frame draws, built by every drawable and then sorted into as few batches as the order allows. A drawing
+/// joins an earlier batch of its texture when it covers none of the drawings that it then skips, so that the
+/// picture is the same as when each is drawn in its turn.
 class DrawList {
  public:
   static DrawList& Current();
@@ -90,9 +92,23 @@ class DrawList {
     std::int32_t clip;  ///< Index into `clips`, or -1.
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    Bounds area;  ///< What its corners cover, in canvas units.
   };
 
+  /// The batch that the sorted item joins: an open one of its texture and clip that no item after it overlaps, or
+  /// a new one.
+  std::uint32_t BatchFor(std::size_t item);
+  bool SameClip(const DrawBatch& batch, std::int32_t clip) const;
+  /// Puts the sorted items' vertices and indices in the order of their batches.
+  void Gather();
+
   std::vector<Item> items;
+  /// While building: each sorted item's batch, and the next item of the same batch (or `kNone`).
+  std::vector<std::uint32_t> batchOfItem;
+  std::vector<std::uint32_t> nextInBatch;
+  /// While building: each batch's first and last item.
+  std::vector<std::uint32_t> batchFirst;
+  std::vector<std::uint32_t> batchLast;
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Bounds> clips;

@@ -8,7 +8,6 @@
 
 #include "engine/content/content.h"
 #include "engine/content/field_source.h"
-#include "engine/render/png_file.h"
 
 namespace orvell {
 namespace {
@@ -36,11 +35,11 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& assetFolder) {
       Vec2 size;
       if (!(words >> file >> size.x >> size.y)) fail("a page needs a file, a width and a height");
       try {
-        pages.push_back(std::make_shared<const Image>(LoadPng(indexPath.parent_path() / file)));
-      } catch (const std::runtime_error& error) {
+        pages.push_back(std::make_shared<const AtlasPage>(indexPath.parent_path() / file, static_cast<int>(size.x),
+                                                          static_cast<int>(size.y)));
+      } catch (const std::exception& error) {
         fail(error.what());
       }
-      if (pages.back()->width != size.x || pages.back()->height != size.y) fail("the page's size is not as given");
       pageSizes.push_back(size);
     } else if (kind == "sprite") {
       Sprite sprite;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/atlas_page.h"
 #include "engine/render/sprite.h"
 
 namespace orvell {
@@ -24,10 +24,10 @@ class SpriteLibrary {
   int Count() const { return static_cast<int>(sprites.size()); }
 
   /// A sprite's texture is its page's place in this list, plus one; see `Textures::UseAtlas`.
-  const std::vector<std::shared_ptr<const Image>>& Pages() const { return pages; }
+  const std::vector<std::shared_ptr<const AtlasPage>>& Pages() const { return pages; }
 
  private:
-  std::vector<std::shared_ptr<const Image>> pages;
+  std::vector<std::shared_ptr<const AtlasPage>> pages;
   std::map<std::string, Sprite, std::less<>> sprites;  ///< A map, so that sprites stay where fields point to them.
 };
 

@@ -25,7 +25,7 @@ TextureId Textures::Add(Image image) {
   return static_cast<TextureId>(entries.size());
 }
 
-void Textures::UseAtlas(std::span<const std::shared_ptr<const Image>> pages) {
+void Textures::UseAtlas(std::span<const std::shared_ptr<const AtlasPage>> pages) {
   assert(entries.empty());
   for (const auto& page : pages) entries.push_back({{}, page, NextVersion()});
 }

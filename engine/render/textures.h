@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/atlas_page.h"
 #include "engine/render/image.h"
 
 namespace orvell {
@@ -25,11 +26,11 @@ class Textures {
 
   /// The atlas pages, which the content holds and engines share: they take the ids 1 to their count, as their
   /// sprites expect, so this comes before any other texture. They never change.
-  void UseAtlas(std::span<const std::shared_ptr<const Image>> pages);
+  void UseAtlas(std::span<const std::shared_ptr<const AtlasPage>> pages);
 
   const Image& Pixels(TextureId id) const {
     const Entry& entry = entries[id - 1];
-    return entry.shared ? *entry.shared : entry.image;
+    return entry.shared ? entry.shared->Pixels() : entry.image;
   }
   /// Changes with every change, and is never the same for two textures of one process, so that a rasteriser that
   /// outlives an engine cannot mistake another engine's texture for one that it has.
@@ -39,7 +40,7 @@ class Textures {
  private:
   struct Entry {
     Image image;
-    std::shared_ptr<const Image> shared;
+    std::shared_ptr<const AtlasPage> shared;
     std::uint64_t version = 0;
   };
   std::vector<Entry> entries;

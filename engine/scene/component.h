@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/geometry.h"
@@ -113,8 +114,16 @@ const ComponentType& TypeOf() {
 
 template <class T>
 T* SceneObject::Get() const {
-  for (const auto& component : components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+  // A class that nothing can derive from is known by its type alone, which costs far less than a cast: the layout
+  // asks every object of every screen for its rectangle every frame.
+  if constexpr (std::is_final_v<T>) {
+    for (const auto& component : components) {
+      if (component->type == &TypeOf<T>()) return static_cast<T*>(component.get());
+    }
+  } else {
+    for (const auto& component : components) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
   }
   return nullptr;
 }

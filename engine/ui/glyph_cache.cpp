@@ -15,9 +15,8 @@
 namespace orvell::ui {
 namespace {
 
-constexpr int kPageSize = 1024;
 /// Pages beyond which the cache starts afresh.
-constexpr int kPageBudget = 4;
+constexpr int kPageBudget = 1;
 /// Layout reads glyphs at this size, so that it is the same at any size on screen.
 constexpr int kReferencePixels = 256;
 constexpr int kPadding = 1;
@@ -44,6 +43,16 @@ struct GlyphCache::Font {
 };
 
 GlyphCache& GlyphCache::Current() { return EngineLocal<GlyphCache>(); }
+
+std::size_t GlyphCache::GlyphKeyHash::operator()(const GlyphKey& key) const {
+  const auto& [style, pixels, outline, glyph] = key;
+  std::size_t hash = std::hash<std::string>()(style);
+  for (const std::size_t part :
+       {static_cast<std::size_t>(pixels), static_cast<std::size_t>(outline), static_cast<std::size_t>(glyph)}) {
+    hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
 
 GlyphCache::GlyphCache() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the glyph rasteriser: ") + TTF_GetError());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -43,10 +44,14 @@ struct GlyphPicture {
 };
 
 /// Glyphs rasterised at the sizes that the screen shows them at, white on clear, in pages of `Textures`. Layout
-/// reads the faces' proportions, which do not depend on the screen. When the pages grow past their budget they
-/// are emptied, at the start of the next frame that asks for a glyph, and fill again with what is shown.
+/// reads the faces' proportions, which do not depend on the screen. All that a frame shows fits one page, so that
+/// its texts draw together in one batch; when a second page is needed, both are emptied at the start of the next
+/// frame that asks for a glyph, and fill again with what is shown.
 class GlyphCache {
  public:
+  /// Pixels on each side of a page.
+  static constexpr int kPageSize = 2048;
+
   static GlyphCache& Current();
 
   GlyphCache();
@@ -76,6 +81,9 @@ class GlyphCache {
   };
   using FontKey = std::tuple<std::string, int, int>;
   using GlyphKey = std::tuple<std::string, int, int, char32_t>;
+  struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& key) const;
+  };
 
   Font* FontAt(const std::string& style, int pixels, int outline);
   Font& Reference(const std::string& style);
@@ -84,7 +92,8 @@ class GlyphCache {
   void EmptyPages();
 
   std::map<FontKey, std::unique_ptr<Font>> fonts;
-  std::map<GlyphKey, std::unique_ptr<GlyphPicture>> glyphs;  ///< Null for one that shows nothing.
+  /// Null for one that shows nothing. Every glyph of every text is looked up here every frame.
+  std::unordered_map<GlyphKey, std::unique_ptr<GlyphPicture>, GlyphKeyHash> glyphs;
   std::map<std::string, FaceMetrics> metrics;
   std::map<std::pair<std::string, char32_t>, float> advances;
   std::vector<Page> pages;

@@ -6,7 +6,7 @@ namespace orvell::ui {
 
 /// Lays its active children out in rows of equal cells from its top left, and grows its own height to hold them
 /// all, as the content of a scrolling list needs.
-class GridLayout : public Component {
+class GridLayout final : public Component {
  public:
   void Describe(Fields& fields) override;
 

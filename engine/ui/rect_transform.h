@@ -13,7 +13,7 @@ namespace orvell::ui {
 /// left (0, 0) to the top right (1, 1). The object's local position stays the pivot's place relative to its
 /// parent's pivot, so world positions, re-parenting that keeps the place and moving tweens work as for any object;
 /// a move made that way becomes the new anchored position.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   void Describe(Fields& fields) override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/ring_queue.h"
 #include "engine/scene/component.h"
 
 namespace orvell {
@@ -17,7 +17,7 @@ struct Sprite;
 struct Pool {
   std::string poolingKey;
   std::vector<Handle<PoolingObject>> activeList;
-  std::deque<Handle<PoolingObject>> deactiveList;
+  RingQueue<Handle<PoolingObject>> deactiveList;
 };
 
 /// Keeps one pool a key, for one run: the pools are emptied, and their objects destroyed, when a run ends. It also

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <stdexcept>
 
 namespace orvell::atlas {
@@ -31,28 +32,56 @@ void Blit(const AtlasPiece& piece, const Placement& place, Picture& page) {
 AtlasLayout LayOut(const std::vector<AtlasPiece>& pieces, int pageSize) {
   AtlasLayout layout;
   layout.placements.resize(pieces.size());
-  std::vector<stbrp_rect> waiting;
+  // The families that wait, lowest first, each its pieces' rectangles.
+  std::map<int, std::vector<stbrp_rect>> waiting;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Picture& picture = pieces[i].picture;
     if (picture.width + 2 * kPadding > pageSize || picture.height + 2 * kPadding > pageSize) {
       throw std::runtime_error(fmt::format("'{}' is larger than an atlas page", pieces[i].name));
     }
-    waiting.push_back({static_cast<int>(i), picture.width + 2 * kPadding, picture.height + 2 * kPadding, 0, 0, 0});
+    waiting[pieces[i].family].push_back(
+        {static_cast<int>(i), picture.width + 2 * kPadding, picture.height + 2 * kPadding, 0, 0, 0});
   }
   std::vector<stbrp_node> nodes(pageSize);
+  std::vector<stbrp_node> nodesBefore(pageSize);
   while (!waiting.empty()) {
     stbrp_context context;
     stbrp_init_target(&context, pageSize, pageSize, nodes.data(), static_cast<int>(nodes.size()));
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     const int page = static_cast<int>(layout.pages.size());
     Picture& picture = layout.pages.emplace_back();
-    for (const stbrp_rect& rect : waiting) {
-      if (!rect.was_packed) continue;
-      layout.placements[rect.id] = {page, rect.x + kPadding, rect.y + kPadding};
-      picture.width = std::max(picture.width, rect.x + rect.w);
-      picture.height = std::max(picture.height, rect.y + rect.h);
+    const auto place = [&](std::vector<stbrp_rect>& rects) {
+      for (const stbrp_rect& rect : rects) {
+        if (!rect.was_packed) continue;
+        layout.placements[rect.id] = {page, rect.x + kPadding, rect.y + kPadding};
+        picture.width = std::max(picture.width, rect.x + rect.w);
+        picture.height = std::max(picture.height, rect.y + rect.h);
+      }
+      std::erase_if(rects, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+    };
+    bool placedAny = false;
+    for (auto family = waiting.begin(); family != waiting.end();) {
+      // The packer's state lies in the context and its nodes, which point at each other and into the context:
+      // copied back to the same places, a family that does not wholly fit leaves the page as it was.
+      const stbrp_context contextBefore = context;
+      std::copy(nodes.begin(), nodes.end(), nodesBefore.begin());
+      std::vector<stbrp_rect>& rects = family->second;
+      if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1) {
+        place(rects);
+        placedAny = true;
+        family = waiting.erase(family);
+        continue;
+      }
+      context = contextBefore;
+      std::copy(nodesBefore.begin(), nodesBefore.end(), nodes.begin());
+      ++family;
     }
-    std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed != 0; });
+    if (!placedAny) {
+      // The first family is larger than a page: what fits of it takes this one.
+      auto& rects = waiting.begin()->second;
+      stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+      place(rects);
+      if (rects.empty()) waiting.erase(waiting.begin());
+    }
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
   }
   for (std::size_t i = 0; i < pieces.size(); ++i) {

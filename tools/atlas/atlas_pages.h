@@ -21,6 +21,8 @@ struct AtlasPiece {
   std::string name;
   SvgSymbol symbol;
   Picture picture;
+  /// Pieces of one family share a page whenever they fit on one; lower families are placed first.
+  int family = 0;
 };
 
 /// Where a piece lies in the pages: the top left of its own pixels, inside its padding.
@@ -38,7 +40,9 @@ struct AtlasLayout {
 /// Pixels around each piece that repeat its edge, so that filtering never reaches a neighbour.
 inline constexpr int kPadding = 2;
 
-/// Packs the pieces into as few pages of at most `pageSize` pixels a side as it can, each cropped to what it holds.
+/// Packs the pieces into pages of at most `pageSize` pixels a side, each cropped to what it holds. A family goes
+/// whole onto the first page that has room for all of it, so that what is drawn together draws in one batch; one
+/// larger than a page fills pages of its own.
 /// A tile's padding repeats its opposite edge, so that tiles side by side meet without a seam; any other piece's
 /// repeats its own edge. Throws `std::runtime_error` for a piece larger than a page.
 AtlasLayout LayOut(const std::vector<AtlasPiece>& pieces, int pageSize);

@@ -21,7 +21,12 @@ namespace {
 
 /// Rises whenever the maker draws differently, so that every file is drawn again.
 constexpr int kDrawingVersion = 1;
+/// Rises whenever the pages are packed differently, so that they are packed again.
+constexpr int kPackingVersion = 2;
 constexpr int kPageSize = 4096;
+/// The art that a run draws among its crowds, which comes first so that it shares as few pages as it can; each file
+/// of the art keeps to one page, so that an animation never changes page between its frames.
+constexpr std::string_view kRunArt[] = {"enemies", "pickups", "effects", "weapons", "vehicles"};
 
 std::string Read(const std::filesystem::path& path) {
   std::ifstream stream(path, std::ios::binary);
@@ -77,6 +82,16 @@ std::vector<ArtFile> FindArt(const std::filesystem::path& art) {
   return files;
 }
 
+/// Where the file's pieces come in the packing: the run's art first, then the rest, each in the order of names.
+int FamilyOf(const std::vector<ArtFile>& files, std::size_t file) {
+  const auto ofTheRun = [](const std::string& name) {
+    const std::string_view top = std::string_view(name).substr(0, name.find('/'));
+    return std::ranges::find(kRunArt, top) != std::end(kRunArt);
+  };
+  const int count = static_cast<int>(files.size());
+  return static_cast<int>(file) + (ofTheRun(files[file].name) ? 0 : count);
+}
+
 int Run(int argc, char** argv) {
   std::filesystem::path art;
   std::filesystem::path cache;
@@ -111,7 +126,7 @@ int Run(int argc, char** argv) {
   for (const auto& [stamp, text] : stamps) Write(stamp, text);
 
   // The pages depend on nothing but the files' stamps and names.
-  std::string together;
+  std::string together = fmt::format("packing {}\n", kPackingVersion);
   for (const ArtFile& file : files) together += file.name + " " + StampOf(file.text);
   const std::filesystem::path atlasStamp = cache / "atlas.stamp";
   if (stamps.empty() && std::filesystem::exists(out / "index.txt") && std::filesystem::exists(atlasStamp) &&
@@ -121,7 +136,8 @@ int Run(int argc, char** argv) {
   }
 
   std::vector<AtlasPiece> pieces;
-  for (const ArtFile& file : files) {
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const ArtFile& file = files[index];
     for (const SvgSymbol& symbol : file.symbols) {
       Picture picture = Load(cache / file.name / (symbol.id + ".png"));
       if (picture.width != symbol.PixelWidth() || picture.height != symbol.PixelHeight()) {
@@ -129,7 +145,7 @@ int Run(int argc, char** argv) {
                                              symbol.id, picture.width, picture.height, symbol.PixelWidth(),
                                              symbol.PixelHeight()));
       }
-      pieces.push_back({file.name + "/" + symbol.id, symbol, std::move(picture)});
+      pieces.push_back({file.name + "/" + symbol.id, symbol, std::move(picture), FamilyOf(files, index)});
     }
   }
   WriteAtlas(pieces, LayOut(pieces, kPageSize), out);

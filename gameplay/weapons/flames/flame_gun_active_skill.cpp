@@ -86,8 +86,8 @@ void FlameGunActiveSkill::PlayFx() {
 void FlameGunActiveSkill::CastDamage() {
   const CircleCollider* circle = area.Get();
   if (circle == nullptr) return;
-  const std::vector<Damageable*> hit = Helper::CastDamage(circle->Position(), circle->radius, layerCast, baseDamage,
-                                                          pushBackForce, nullptr, {}, 1, false, nullptr);
+  const auto hit = Helper::CastDamage(circle->Position(), circle->radius, layerCast, baseDamage, pushBackForce, nullptr,
+                                      {}, 1, false, nullptr);
   if (!IsEvoleSkill) return;
   for (Damageable* target : hit) {
     auto* enemy = dynamic_cast<Enemy*>(target);

@@ -155,7 +155,7 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
   EXPECT_NEAR(four->size.y, 45, 3);
   const float height = drawn[11].position.y - drawn[8].position.y;
   EXPECT_NEAR(height, four->size.y / 2, 1);
-  EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, 1024);
+  EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, GlyphCache::kPageSize);
 }
 
 TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheCameraShowsIt) {

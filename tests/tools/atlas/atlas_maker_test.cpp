@@ -66,13 +66,13 @@ class AtlasMakerTest : public testing::Test {
 
   /// The page's pixel at `offset` pixels from the sprite's top left.
   static std::uint32_t PixelOf(const SpriteLibrary& library, const Sprite& sprite, Vec2 offset) {
-    const Image& page = *library.Pages()[sprite.texture - 1];
+    const Image& page = library.Pages()[sprite.texture - 1]->Pixels();
     const Vec2 at = glm::round(sprite.uv.min * Vec2(page.width, page.height)) + offset;
     return page.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
   static Vec2 PixelSize(const SpriteLibrary& library, const Sprite& sprite) {
-    const Image& page = *library.Pages()[sprite.texture - 1];
+    const Image& page = library.Pages()[sprite.texture - 1]->Pixels();
     return glm::round(sprite.uv.Size() * Vec2(page.width, page.height));
   }
 

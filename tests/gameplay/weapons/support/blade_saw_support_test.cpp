@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <vector>
 
 #include "gameplay/weapons/support/blade_saw_support_active_skill.h"
@@ -97,7 +96,7 @@ TEST_F(BladeSawSupportTest, AnEvolutionGivesTheOldBladesBackAndNothingTheyStarte
   EXPECT_EQ(Out("saw_blade_support_blade"), 0U);
   EXPECT_EQ(Out("saw_blade_support_evole_blade"), 5U);
   TestEnemy& target = TargetAt(Vec2(50));
-  const std::deque<Handle<PoolingObject>>& kept = Pools().Pools().at("saw_blade_support_blade").deactiveList;
+  const auto& kept = Pools().Pools().at("saw_blade_support_blade").deactiveList;
   for (BladeSawSupportBullet* blade : old) {
     EXPECT_TRUE(std::ranges::any_of(kept, [blade](const auto& held) { return held.Get() == blade; }))
         << "kept by the pool, not destroyed with the weapon";

@@ -1,0 +1,102 @@
+#include "engine/render/draw_list.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace orvell {
+namespace {
+
+using testing::ElementsAre;
+
+/// Quads of the test's own, told apart in what is built by their colour's red, which is their number.
+class DrawListTest : public testing::Test {
+ protected:
+  struct Quad {
+    TextureId texture;
+    Bounds area;
+    std::int32_t order = 0;
+  };
+
+  void Add(const Quad& quad) {
+    const Bounds& a = quad.area;
+    list.AddQuad({.order = quad.order}, quad.texture, {a.min, Vec2(a.max.x, a.min.y), a.max, Vec2(a.min.x, a.max.y)},
+                 {}, {static_cast<float>(quads.size()), 0, 0, 1});
+    quads.push_back(quad);
+  }
+
+  /// The quads' numbers in the order that the batches draw them.
+  std::vector<int> Drawn() const {
+    std::vector<int> drawn;
+    for (std::size_t corner = 0; corner < list.Vertices().size(); corner += 4) {
+      drawn.push_back(static_cast<int>(list.Vertices()[corner].color.r));
+    }
+    return drawn;
+  }
+
+  std::vector<TextureId> BatchTextures() const {
+    std::vector<TextureId> textures;
+    for (const DrawBatch& batch : list.Batches()) textures.push_back(batch.texture);
+    return textures;
+  }
+
+  static Bounds At(float x, float y, float size = 10) { return {{x, y}, {x + size, y + size}}; }
+
+  DrawList list;
+  std::vector<Quad> quads;
+};
+
+TEST_F(DrawListTest, DrawingsApartFromEachOtherJoinTheBatchOfTheirTexture) {
+  for (int i = 0; i < 6; ++i) Add({static_cast<TextureId>(1 + i % 2), At(20.0F * i, 0)});
+  list.Build();
+  EXPECT_THAT(BatchTextures(), ElementsAre(1, 2));
+  EXPECT_THAT(Drawn(), ElementsAre(0, 2, 4, 1, 3, 5));
+}
+
+TEST_F(DrawListTest, ADrawingNeverMovesBeforeOneThatItCovers) {
+  // Each covers the one before it, as a text's fill covers its outline.
+  for (int i = 0; i < 4; ++i) Add({static_cast<TextureId>(1 + i % 2), At(5.0F * i, 0)});
+  list.Build();
+  EXPECT_THAT(BatchTextures(), ElementsAre(1, 2, 1, 2));
+  EXPECT_THAT(Drawn(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(DrawListTest, AnEarlierBatchIsNotJoinedPastADrawingOfALaterOneThatWasNotLookedAt) {
+  Add({1, At(0, 0)});
+  Add({2, At(100, 0)});
+  Add({1, At(200, 0)});  // Joins the first batch, past the second.
+  Add({1, At(105, 0)});  // Covers the second: it must stay after it, though the third lies between.
+  list.Build();
+  EXPECT_THAT(BatchTextures(), ElementsAre(1, 2, 1));
+  EXPECT_THAT(Drawn(), ElementsAre(0, 2, 1, 3));
+}
+
+TEST_F(DrawListTest, ACrowdOfFewTexturesKeepsTheOrderOfEveryTwoThatOverlap) {
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U}) {
+    list.Clear();
+    quads.clear();
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> place(0, 500);
+    std::uniform_int_distribution<int> texture(1, 3);
+    std::uniform_int_distribution<int> order(0, 2);
+    for (int i = 0; i < 400; ++i)
+      Add({static_cast<TextureId>(texture(random)), At(place(random), place(random), 20), order(random)});
+    list.Build();
+    // Where each was drawn, against the order that the keys and the submission ask for.
+    std::vector<int> drawnAt(quads.size());
+    const std::vector<int> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), quads.size());
+    for (std::size_t place = 0; place < drawn.size(); ++place) drawnAt[drawn[place]] = static_cast<int>(place);
+    for (std::size_t a = 0; a < quads.size(); ++a) {
+      for (std::size_t b = a + 1; b < quads.size(); ++b) {
+        if (!quads[a].area.Overlaps(quads[b].area)) continue;
+        const bool aFirst = quads[a].order <= quads[b].order;
+        ASSERT_EQ(drawnAt[a] < drawnAt[b], aFirst) << "seed " << seed << ": " << a << " and " << b;
+      }
+    }
+    EXPECT_LT(list.Batches().size(), quads.size() / 2) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace orvell
