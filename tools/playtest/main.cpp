@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/constant.h"
 #include "tools/playtest/game_lines.h"
+#include "tools/playtest/monkey.h"
 #include "tools/playtest/playtest.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     });
     Playtest playtest(game, framesPerSecond);
     AddGameLines(playtest);
+    AddMonkeyLine(playtest);
     playtest.Run(std::cin, std::cout);
   } catch (const std::exception& error) {
     std::cerr << "orvell-playtest: " << error.what() << '\n';

@@ -40,6 +40,8 @@ class Playtest {
   /// Runs frames for that many seconds of real time; `until` stops early once it holds.
   void Advance(double seconds, const std::function<bool()>& until = {});
   double FrameSeconds() const { return 1.0 / framesPerSecond; }
+  /// The UTC clock jumps by that many seconds, either way.
+  void JumpClock(double seconds);
 
  private:
   void AddEngineCommands();
