@@ -34,7 +34,8 @@ class Monkey {
       Input::Current().SetBackHeld(false);
       return;
     }
-    if (roll < 0.95) return Frames(Whole(1, 10));
+    if (roll < 0.96) return Frames(Whole(1, 10));
+    // Long enough for an advert to end, a run's wave to come or a result to count up.
     if (roll < 0.97) return Frames(Whole(30, 200));
     // Days and hours either way, as a phone's clock may be set.
     constexpr std::array<double, 8> kJumps{-3 * 86400, -86400, -3600, -60, 30, 3600, 86400, 8 * 86400};
@@ -60,7 +61,7 @@ class Monkey {
     Frames(1);
     for (long moves = Whole(1, 6); moves > 0; --moves) {
       Input::Current().Move(0, finger = {Uniform(-50, 590), Uniform(-50, 1010)});
-      Frames(Whole(1, 20));
+      Frames(Whole(1, 4));
     }
     Input::Current().Release(0, finger);
     Frames(1);
