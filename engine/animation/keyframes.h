@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <span>
 #include <vector>
 
 #include "engine/content/fields.h"
@@ -51,7 +52,7 @@ class Keyframes {
   auto Between(float from, float to) const {
     const auto first = std::ranges::lower_bound(keys, from, {}, &Keyframe<T>::time);
     const auto last = std::ranges::lower_bound(keys, to, {}, &Keyframe<T>::time);
-    return std::ranges::subrange(first, last);
+    return std::span<const Keyframe<T>>(first, last);
   }
 
   std::vector<Keyframe<T>> keys;

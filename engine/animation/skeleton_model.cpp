@@ -98,8 +98,10 @@ void SkeletonModel::Resolve(const ContentNode& file) {
   for (auto& [name, slot] : slots) {
     slot.boneIndex = BoneIndex(slot.bone);
     if (slot.boneIndex < 0) Entry(file, "slots", name).Fail(fmt::format("there is no bone '{}'", slot.bone));
+    const std::string& slotName = name;  // A lambda may not name a structured binding in every compiler.
+    const std::string& attachment = slot.attachment;
     const bool shown = std::ranges::any_of(
-        skins, [&](const auto& skin) { return FindAttachment(&skin.second, name, slot.attachment) != nullptr; });
+        skins, [&](const auto& skin) { return FindAttachment(&skin.second, slotName, attachment) != nullptr; });
     if (!slot.attachment.empty() && !shown) {
       Entry(file, "slots", name).Fail(fmt::format("no skin has the attachment '{}'", slot.attachment));
     }

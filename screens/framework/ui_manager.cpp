@@ -103,7 +103,7 @@ void UIManager::OnCreate() {
 
 void UIManager::Init() {
   currentGameUI.clear();
-  flashImage->color = Color(1, 1, 1, 0);
+  flashImage->color = Color{1, 1, 1, 0};
   if (Player::Instance->IsPlayTut() || !playTut) {
     ShowScreen(uiHome);
   } else {

@@ -156,7 +156,8 @@ bool UISelectVehicle::currentUpgrade() const { return controller().currentUpgrad
 bool UISelectVehicle::IsLocked() const { return currentUpgrade() || needUpgrade; }
 
 void UISelectVehicle::InitUI() {
-  for (const auto& [button, action] : kButtons) {
+  for (const auto& [button, onTap] : kButtons) {
+    const auto action = onTap;  // A lambda may not capture a structured binding in every compiler.
     Wire(this->*button, [this, action] { (this->*action)(); });
   }
 

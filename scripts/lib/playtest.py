@@ -18,10 +18,12 @@ class Playtest:
     """One game without a window, in a data folder of its own unless one is given.
 
     `options` are the program's own (`--seed`, `--fps`, `--profile`, ...), as a list of words. `services` is
-    the text of a services.yaml to put into the data folder first: `"rewarded: {load: never}"`, say.
+    the text of a services.yaml to put into the data folder first: `"rewarded: {load: never}"`, say. `before_start`
+    runs in the game's process before it starts, to set its limits.
     """
 
-    def __init__(self, options=(), data_dir=None, services=None, binary=PLAYTEST, log=subprocess.DEVNULL):
+    def __init__(self, options=(), data_dir=None, services=None, binary=PLAYTEST, log=subprocess.DEVNULL,
+                 before_start=None):
         self._temporary = None
         if data_dir is None:
             self._temporary = tempfile.TemporaryDirectory(prefix="orvell-")
@@ -32,7 +34,8 @@ class Playtest:
             (self.data_dir / "services.yaml").write_text(services)
         self._process = subprocess.Popen(
             [str(binary), "--data-dir", str(self.data_dir), *options],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1,
+            preexec_fn=before_start)
 
     def send(self, line):
         """The answer to one line; raises PlaytestError when it is not ok."""
