@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <type_traits>
-#include <span>
 #include <vector>
 
 #include "engine/content/fields.h"

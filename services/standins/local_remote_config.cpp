@@ -13,8 +13,7 @@ namespace orvell {
 namespace {
 
 /// The file's values as texts, or nothing when it is no object of texts, numbers and booleans.
-std::optional<LocalRemoteConfig::Values> ValuesOf(const nlohmann::json& file,
-                                                                        std::string& problem) {
+std::optional<LocalRemoteConfig::Values> ValuesOf(const nlohmann::json& file, std::string& problem) {
   if (!file.is_object()) {
     problem = "it holds no object";
     return std::nullopt;
