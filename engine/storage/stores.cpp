@@ -83,8 +83,8 @@ Stores::Stores(const fs::path& folder, std::shared_ptr<Disk> disk) : folder(fold
 }
 
 Stores::~Stores() {
+  Commit();  // A live file that could not be read is tried once more.
   if (!live) return;
-  Commit();
   if (copyBehind && !health.savingFails) RefreshCopy();
 }
 
