@@ -391,11 +391,21 @@ TEST_F(StoresTest, ASaveThatAFullDiskWillNotGiveAtTheStartIsReadOnceThereIsRoomA
     EXPECT_FALSE(stores.Health().savingFails) << "saving works again, not only at the next start";
     EXPECT_EQ(stores.Encrypted().GetInt("coins"), 6);
   }
-  Stores stores(folder, disk);
-  EXPECT_EQ(stores.Encrypted().GetInt("coins"), 6);
-  EXPECT_EQ(stores.Plain().GetString("kept"), "as it was");
-  EXPECT_FALSE(stores.Plain().Has("gone"));
-  EXPECT_FALSE(stores.Health().setAside) << "nothing was damaged";
+  {
+    Stores stores(folder, disk);
+    EXPECT_EQ(stores.Encrypted().GetInt("coins"), 6);
+    EXPECT_EQ(stores.Plain().GetString("kept"), "as it was");
+    EXPECT_FALSE(stores.Plain().Has("gone"));
+    EXPECT_FALSE(stores.Health().setAside) << "nothing was damaged";
+  }
+  disk->FailWritesAfter(0);
+  {
+    Stores stores(folder, disk);
+    stores.Encrypted().SetInt("coins", 7);
+    stores.Commit();
+    disk->Recover();
+  }
+  EXPECT_EQ(Stores(folder, disk).Encrypted().GetInt("coins"), 7) << "room made just before the end is used";
 }
 
 TEST_F(StoresTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
