@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace orvell {
@@ -14,6 +17,26 @@ TEST_F(PlaytestDriver, ReportsTheStateBeforeTheFirstFrame) {
   EXPECT_EQ(state["run"]["maxHp"], 0);
   Do("wait 0.1");
   EXPECT_GT(State()["run"]["maxHp"].get<float>(), 0);
+}
+
+TEST_F(PlaytestDriver, TheMonkeyPlaysTheSameGameForTheSameSeedAndRefusesWhatIsNoCount) {
+  const auto play = [this](int seed) {  // From a new player's start each time.
+    std::filesystem::remove_all(folder / "saves.sqlite");
+    std::filesystem::remove_all(folder / "saves.last-good.sqlite");
+    Launch({});
+    ReachHome();
+    Do("monkey " + std::to_string(seed) + " 150");
+    Json state = State();
+    Quit();
+    return Json{state["screens"], state["texts"], state["profile"], state["run"]};
+  };
+  const Json first = play(5);
+  EXPECT_EQ(play(5), first);
+
+  Launch({});
+  for (const char* line : {"monkey 5", "monkey -1 10", "monkey 5 1.5", "monkey five 10"}) {
+    EXPECT_FALSE(Ask(line)["ok"]) << line;
+  }
 }
 
 }  // namespace

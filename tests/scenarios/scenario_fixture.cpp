@@ -16,6 +16,7 @@
 #include "foundation/constant.h"
 #include "services/standins/advert_card.h"
 #include "tools/playtest/game_lines.h"
+#include "tools/playtest/monkey.h"
 
 namespace orvell {
 
@@ -91,6 +92,7 @@ void ScenarioFixture::Launch(const Start& start) {
   });
   playtest = std::make_unique<Playtest>(*game, start.framesPerSecond);
   AddGameLines(*playtest);
+  AddMonkeyLine(*playtest);
 }
 
 void ScenarioFixture::Quit() {
@@ -98,9 +100,13 @@ void ScenarioFixture::Quit() {
   game.reset();
 }
 
-ScenarioFixture::Json ScenarioFixture::Do(const std::string& line) {
+ScenarioFixture::Json ScenarioFixture::Ask(const std::string& line) {
   if (!playtest) throw std::logic_error("the game has not been launched");
-  Json answer = playtest->Answer(line);
+  return playtest->Answer(line);
+}
+
+ScenarioFixture::Json ScenarioFixture::Do(const std::string& line) {
+  Json answer = Ask(line);
   EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.value("error", "");
   return answer;
 }

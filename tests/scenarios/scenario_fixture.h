@@ -46,6 +46,8 @@ class ScenarioFixture : public testing::Test {
 
   /// Answers a line of the driver's; a line that fails fails the test.
   Json Do(const std::string& line);
+  /// Answers a line of the driver's, whether it fails or not.
+  Json Ask(const std::string& line);
   Json State() { return Do("state"); }
   bool IsOpen(std::string_view screen);
   /// Whether a button of that name would take a tap now.
