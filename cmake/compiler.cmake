@@ -8,6 +8,12 @@ else()
   set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -fno-math-errno")
 endif()
 
+option(ORVELL_FUZZ "Builds the fuzzers of the readers of saved and local files, with clang's libFuzzer" OFF)
+if(ORVELL_FUZZ)
+  # Everything is instrumented for the fuzzers' coverage; only the fuzzers themselves link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 include_directories(${PROJECT_SOURCE_DIR})
 

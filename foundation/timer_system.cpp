@@ -36,7 +36,10 @@ void TimerSystem::OnStart() {
   UIManager::Instance->Init();
   // Last, so that a tutorial run that the screens started plays the home music.
   SoundManager::Instance->Init();
-  if (Application::SaveHealth().setAside) Helper::ShowText(Application::Translate("lb_save_restored"));
+  // What could not be read is kept aside either way; the player learns whether a good copy took its place.
+  if (const StoreHealth& health = Application::SaveHealth(); health.setAside) {
+    Helper::ShowText(Application::Translate(health.restored ? "lb_save_restored" : "lb_save_lost"));
+  }
 }
 
 void TimerSystem::OnFrame() {

@@ -160,17 +160,20 @@ void ReadAll(const ContentNode& root, ServicesConfig& config) {
 }  // namespace
 
 ServicesConfig ServicesConfig::Read(const std::filesystem::path& file) {
-  ServicesConfig config;
   std::ifstream in(file);
-  if (file.empty() || !in) return config;
+  if (file.empty() || !in) return {};
   std::stringstream text;
   text << in.rdbuf();
+  return FromText(text.str(), file.filename().string());
+}
+
+ServicesConfig ServicesConfig::FromText(const std::string& text, const std::string& name) {
+  ServicesConfig config;
   try {
-    ServicesConfig read;
-    ReadAll(ContentNode::Parse(text.str(), file.filename().string()), read);
-    config = std::move(read);
+    ReadAll(ContentNode::Parse(text, name), config);
   } catch (const ContentError& error) {
-    Log::Error(fmt::format("{} is ignored: {}", file.filename().string(), error.what()));
+    Log::Error(fmt::format("{} is ignored: {}", name, error.what()));
+    return {};
   }
   return config;
 }

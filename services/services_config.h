@@ -41,6 +41,8 @@ struct ServicesConfig {
 
   /// The defaults when the file is missing; the defaults and one log line when it cannot be read.
   static ServicesConfig Read(const std::filesystem::path& file);
+  /// The settings of a file's text, named `name` in the log line that a text that cannot be read gets.
+  static ServicesConfig FromText(const std::string& text, const std::string& name);
   /// The running game's, as read when its services were set up.
   static ServicesConfig& Current();
 

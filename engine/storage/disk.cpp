@@ -63,6 +63,8 @@ const sqlite3_io_methods kFileMethods = {
         [](sqlite3_file* file) { return RealOf(file)->pMethods->xDeviceCharacteristics(RealOf(file)); },
     .xShmMap =
         [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+          // A full disk has no room to grow the log's shared index either, without which the file cannot be read.
+          if (extend != 0 && !static_cast<LayerFile*>(file)->disk->Write()) return SQLITE_IOERR_SHMSIZE;
           return RealOf(file)->pMethods->xShmMap(RealOf(file), region, size, extend, memory);
         },
     .xShmLock = [](sqlite3_file* file, int offset, int count,

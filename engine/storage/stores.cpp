@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/storage/disk.h"
@@ -82,8 +83,8 @@ Stores::Stores(const fs::path& folder, std::shared_ptr<Disk> disk) : folder(fold
 }
 
 Stores::~Stores() {
+  Commit();  // A live file that could not be read is tried once more.
   if (!live) return;
-  Commit();
   if (copyBehind && !health.savingFails) RefreshCopy();
 }
 
@@ -117,20 +118,17 @@ void Stores::Load() {
       break;
     case FileState::Damaged:
       live.reset();
-      SetAsideFile(livePath);
-      if (Exists(folder / kLogFile)) SetAsideFile(folder / kLogFile);
-      // The log goes first: one left behind would be played into the new file.
-      Remove(folder / kLogFile);
-      Remove(folder / kSharedLogFile);
-      Remove(livePath);
-      live = std::make_unique<Database>(livePath, disk->FileLayer(), false);
+      live = SetAsideLive();
       StandInForLive();
       break;
     case FileState::Unreadable:
-      Log::Error(fmt::format("the saves in {} cannot be read; this game is not saved", folder.string()));
+      Log::Error(fmt::format("the saves in {} cannot be read; they are tried again", folder.string()));
       live.reset();
+      liveUnread = true;
       health.savingFails = true;
+      // The game plays on from the copy; nothing is written until the live file has been read.
       StandInForLive();
+      for (Table& table : tables) table.preferences.unsaved.clear();
       break;
   }
 }
@@ -193,14 +191,15 @@ void Stores::StandInForLive() {
 }
 
 void Stores::Commit() {
+  // As a failing write is, at each commit that has something to save.
+  if (!live && liveUnread && AnyUnsaved()) RetryLive();
   if (!live) {
     if (folder.empty()) {
       for (Table& table : tables) table.preferences.unsaved.clear();
     }
     return;
   }
-  const bool anyUnsaved = !keySaved || !encrypted.unsaved.empty() || !plain.unsaved.empty();
-  if (anyUnsaved) {
+  if (AnyUnsaved()) {
     if (!WriteUnsaved()) {
       health.savingFails = true;
       return;
@@ -211,6 +210,8 @@ void Stores::Commit() {
   }
   if (copyBehind && (!copiedAt || std::chrono::steady_clock::now() - *copiedAt >= kCopyPeriod)) RefreshCopy();
 }
+
+bool Stores::AnyUnsaved() const { return !keySaved || !encrypted.unsaved.empty() || !plain.unsaved.empty(); }
 
 bool Stores::WriteUnsaved() {
   if (!keySaved) keySaved = SaveKey();
@@ -234,6 +235,65 @@ bool Stores::WriteUnsaved() {
   }
   for (Table& table : tables) table.preferences.unsaved.clear();
   return true;
+}
+
+void Stores::RetryLive() {
+  auto file = std::make_unique<Database>(folder / kLiveFile, disk->FileLayer(), false);
+  FileState state = file->Check(tables[0].name);
+  if (state == FileState::Unreadable) return;
+  if (state == FileState::Damaged) {
+    file.reset();
+    file = SetAsideLive();
+    state = FileState::Empty;
+  }
+  if (state == FileState::Empty) {
+    // All that the game holds goes into the new file.
+    for (Table& table : tables) {
+      for (const auto& [key, value] : table.preferences.values) table.preferences.unsaved.insert(key);
+    }
+    Adopt(std::move(file));
+    return;
+  }
+  // What this game wrote or deleted stands over the file's values; the rest is as the file holds it, which may be
+  // newer than the copy that the game started from.
+  Preferences::Values played[2] = {encrypted.values, plain.values};
+  const std::set<std::string, std::less<>> changed[2] = {encrypted.unsaved, plain.unsaved};
+  for (Table& table : tables) table.preferences.values.clear();
+  if (Read(*file, false) != FileState::Read) {
+    for (int index = 0; index < 2; ++index) tables[index].preferences.values = std::move(played[index]);
+    return;
+  }
+  for (int index = 0; index < 2; ++index) {
+    Preferences& preferences = tables[index].preferences;
+    for (const std::string& key : changed[index]) {
+      if (const auto found = played[index].find(key); found != played[index].end()) {
+        preferences.values.insert_or_assign(key, found->second);
+      } else {
+        preferences.values.erase(key);
+      }
+    }
+  }
+  Adopt(std::move(file));
+}
+
+void Stores::Adopt(std::unique_ptr<Database> file) {
+  Log::Info("the saves can be read again");
+  live = std::move(file);
+  liveUnread = false;
+  copyBehind = true;
+  // With nothing to write, saving works again as soon as the file can be read; else the commit says.
+  if (!AnyUnsaved()) health.savingFails = false;
+}
+
+std::unique_ptr<Database> Stores::SetAsideLive() {
+  const fs::path livePath = folder / kLiveFile;
+  SetAsideFile(livePath);
+  if (Exists(folder / kLogFile)) SetAsideFile(folder / kLogFile);
+  // The log goes first: one left behind would be played into the new file.
+  Remove(folder / kLogFile);
+  Remove(folder / kSharedLogFile);
+  Remove(livePath);
+  return std::make_unique<Database>(livePath, disk->FileLayer(), false);
 }
 
 void Stores::RefreshCopy() {

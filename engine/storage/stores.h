@@ -62,6 +62,14 @@ class Stores {
   FileState Read(Database& file, bool intoLastGood);
   /// The last good copy takes the place of the live file's values, to be written anew.
   void StandInForLive();
+  /// Tries again to read a live file that the disk would not give at the start, a full one say. Once it does, its
+  /// values stand where this game has written none, and the game's own are saved over them.
+  void RetryLive();
+  /// From now on the live file is written.
+  void Adopt(std::unique_ptr<Database> file);
+  /// Keeps a damaged live file and its log in the damaged folder, and makes a new, empty one.
+  std::unique_ptr<Database> SetAsideLive();
+  bool AnyUnsaved() const;
   bool WriteUnsaved();
   void RefreshCopy();
 
@@ -81,6 +89,8 @@ class Stores {
   /// Null when the live file is not written while this game runs: in memory, or when the disk would not read it, lest a
   /// save that may still be whole be overwritten.
   std::unique_ptr<Database> live;
+  /// The live file could not be read at the start, and is tried again.
+  bool liveUnread = false;
   /// The live file holds commits that its last good copy lacks.
   bool copyBehind = false;
   std::optional<std::chrono::steady_clock::time_point> copiedAt;

@@ -20,11 +20,11 @@ class Playtest:
     `options` are the program's own (`--seed`, `--fps`, `--size`, ...), as a list of words. `services` is
     the text of a services.yaml to put into the data folder first: `"rewarded: {load: never}"`, say, and `remote`
     that of its remote_config.json. `profile` and `equipment` are saved texts (or objects, written as JSON) that the
-    store holds at the start.
+    store holds at the start. `before_start` runs in the game's process before it starts, to set its limits.
     """
 
     def __init__(self, options=(), data_dir=None, services=None, binary=PLAYTEST, log=subprocess.DEVNULL,
-                 profile=None, equipment=None, remote=None):
+                 profile=None, equipment=None, remote=None, before_start=None):
         self._temporary = None
         if data_dir is None:
             self._temporary = tempfile.TemporaryDirectory(prefix="orvell-")
@@ -43,7 +43,8 @@ class Playtest:
                 options += [option, str(path)]
         self._process = subprocess.Popen(
             [str(binary), "--data-dir", str(self.data_dir), *options],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1,
+            preexec_fn=before_start)
 
     def send(self, line):
         """The answer to one line; raises PlaytestError when it is not ok."""

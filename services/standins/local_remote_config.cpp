@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,13 +13,12 @@ namespace orvell {
 namespace {
 
 /// The file's values as texts, or nothing when it is no object of texts, numbers and booleans.
-std::optional<std::map<std::string, ConfigValue, std::less<>>> ValuesOf(const nlohmann::json& file,
-                                                                        std::string& problem) {
+std::optional<LocalRemoteConfig::Values> ValuesOf(const nlohmann::json& file, std::string& problem) {
   if (!file.is_object()) {
     problem = "it holds no object";
     return std::nullopt;
   }
-  std::map<std::string, ConfigValue, std::less<>> values;
+  LocalRemoteConfig::Values values;
   for (const auto& [key, value] : file.items()) {
     if (value.is_string()) {
       values[key] = {value.get<std::string>()};
@@ -33,6 +33,15 @@ std::optional<std::map<std::string, ConfigValue, std::less<>>> ValuesOf(const nl
 }
 
 }  // namespace
+
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::Parse(std::string_view text, std::string& problem) {
+  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  if (file.is_discarded()) {
+    problem = "it is no JSON";
+    return std::nullopt;
+  }
+  return ValuesOf(file, problem);
+}
 
 LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& folder, double fetchSeconds)
     : path(folder.empty() ? std::filesystem::path() : folder / "remote_config.json"), fetchSeconds(fetchSeconds) {}
@@ -64,12 +73,9 @@ void LocalRemoteConfig::Read(std::chrono::seconds cacheLifetime, UtcTime now,
   if (missing) {
     problem = "there is none";
   } else {
-    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-    if (file.is_discarded()) {
-      problem = "it is no JSON";
-    } else {
-      values = ValuesOf(file, problem);
-    }
+    std::stringstream text;
+    text << in.rdbuf();
+    values = Parse(text.str(), problem);
   }
   {
     const std::lock_guard lock(mutex);

@@ -16,6 +16,12 @@ namespace orvell {
 /// of keys and values, on a worker thread. A missing or malformed file is a failed fetch.
 class LocalRemoteConfig : public RemoteConfigService, private Tracked {
  public:
+  using Values = std::map<std::string, ConfigValue, std::less<>>;
+
+  /// The values of the file's text, or nothing, with the reason in `problem`, when it is no JSON object of texts,
+  /// numbers and booleans.
+  static std::optional<Values> Parse(std::string_view text, std::string& problem);
+
   /// `fetchSeconds` of real time pass before a fetch reads the file.
   LocalRemoteConfig(const std::filesystem::path& folder, double fetchSeconds);
 
@@ -29,8 +35,6 @@ class LocalRemoteConfig : public RemoteConfigService, private Tracked {
   void Settle() { workers.JoinAll(); }
 
  private:
-  using Values = std::map<std::string, ConfigValue, std::less<>>;
-
   /// On a worker thread.
   void Read(std::chrono::seconds cacheLifetime, UtcTime now, const std::function<void(FetchTaskEnd)>& done);
 

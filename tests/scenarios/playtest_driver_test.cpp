@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -48,6 +50,26 @@ TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatHurtsOnlyWhenAskedTo) {
   Do("wait 3");
   run = State()["run"];
   EXPECT_LT(run["hp"].get<float>(), run["maxHp"].get<float>());
+}
+
+TEST_F(PlaytestDriver, TheMonkeyPlaysTheSameGameForTheSameSeedAndRefusesWhatIsNoCount) {
+  const auto play = [this](int seed) {  // From a new player's start each time.
+    std::filesystem::remove_all(folder / "saves.sqlite");
+    std::filesystem::remove_all(folder / "saves.last-good.sqlite");
+    Launch({});
+    ReachHome();
+    Do("monkey " + std::to_string(seed) + " 150");
+    Json state = State();
+    Quit();
+    return Json{state["screens"], state["texts"], state["profile"], state["run"]};
+  };
+  const Json first = play(5);
+  EXPECT_EQ(play(5), first);
+
+  Launch({});
+  for (const char* line : {"monkey 5", "monkey -1 10", "monkey 5 1.5", "monkey five 10"}) {
+    EXPECT_FALSE(Ask(line)["ok"]) << line;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/constant.h"
 #include "services/standins/advert_card.h"
 #include "tools/playtest/game_lines.h"
+#include "tools/playtest/monkey.h"
 
 namespace orvell {
 
@@ -91,6 +92,7 @@ void ScenarioFixture::Launch(const Start& start) {
   });
   playtest = std::make_unique<Playtest>(*game, start.framesPerSecond);
   AddGameLines(*playtest);
+  AddMonkeyLine(*playtest);
 }
 
 void ScenarioFixture::Quit() {

@@ -14,6 +14,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/constant.h"
 #include "tools/playtest/game_lines.h"
+#include "tools/playtest/monkey.h"
 #include "tools/playtest/playtest.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     const Vec2 pictureSize = app.count("--size") > 0 ? Vec2(options.width, options.height) : Vec2(1080, 1920);
     Playtest playtest(game, framesPerSecond, pictureSize);
     AddGameLines(playtest);
+    AddMonkeyLine(playtest);
     if (sound) {
       if (!Audio::Open()) throw std::runtime_error("there is no sound device to play on");
       playtest.KeepRealTime();

@@ -109,6 +109,11 @@ void Playtest::KeepRealTime() {
   realTimeFrames = 0;
 }
 
+void Playtest::JumpClock(double seconds) {
+  const auto jump = std::chrono::duration<double>(seconds);
+  game.GetEngine().SetUtc(Time::Utc() + std::chrono::round<UtcTime::duration>(jump));
+}
+
 void Playtest::PlayFrame() {
   for (const auto& step : beforeFrame) step();
   picture->PumpEvents();
@@ -162,10 +167,7 @@ void Playtest::AddEngineCommands() {
   });
   AddCommand("measure", [this](const Words& words, Json& answer) { Measure(NumberArgument(words, 1), answer); });
   AddCommand("wait", [this](const Words& words, Json&) { Advance(NumberArgument(words, 1)); });
-  AddCommand("clock", [this](const Words& words, Json&) {
-    const auto jump = std::chrono::duration<double>(NumberArgument(words, 1));
-    game.GetEngine().SetUtc(Time::Utc() + std::chrono::round<UtcTime::duration>(jump));
-  });
+  AddCommand("clock", [this](const Words& words, Json&) { JumpClock(NumberArgument(words, 1)); });
   // The finger's lines take effect in the frame that follows each.
   const auto point = [this](const Words& words) {
     return finger = Vec2(NumberArgument(words, 1), NumberArgument(words, 2));

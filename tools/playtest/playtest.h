@@ -47,6 +47,9 @@ class Playtest {
   /// pace that it plays.
   void KeepRealTime();
 
+  /// The UTC clock jumps by that many seconds, either way.
+  void JumpClock(double seconds);
+
  private:
   void AddEngineCommands();
   /// A press and a release at that point, each in a frame of its own.

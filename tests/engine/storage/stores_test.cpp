@@ -368,6 +368,46 @@ TEST_F(StoresTest, SavingFailsFromTheFirstStartAndWorksAgainWhenTheDiskRecovers)
   EXPECT_FALSE(stores.Health().savingFails || stores.Health().setAside);
 }
 
+TEST_F(StoresTest, ASaveThatAFullDiskWillNotGiveAtTheStartIsReadOnceThereIsRoomAndTheGameIsSavedOverIt) {
+  const auto disk = std::make_shared<Disk>();
+  {
+    Stores stores(folder, disk);
+    stores.Encrypted().SetInt("coins", 5);
+    stores.Plain().SetString("kept", "as it was");
+    stores.Plain().SetString("gone", "soon");
+  }
+  disk->FailWritesAfter(0);
+  {
+    Stores stores(folder, disk);
+    EXPECT_TRUE(stores.Health().savingFails);
+    EXPECT_EQ(stores.Encrypted().GetInt("coins"), 5) << "the game plays on from the copy";
+    stores.Encrypted().SetInt("coins", 6);
+    stores.Plain().Delete("gone");
+    stores.Commit();
+    EXPECT_TRUE(stores.Health().savingFails);
+
+    disk->Recover();
+    stores.Commit();
+    EXPECT_FALSE(stores.Health().savingFails) << "saving works again, not only at the next start";
+    EXPECT_EQ(stores.Encrypted().GetInt("coins"), 6);
+  }
+  {
+    Stores stores(folder, disk);
+    EXPECT_EQ(stores.Encrypted().GetInt("coins"), 6);
+    EXPECT_EQ(stores.Plain().GetString("kept"), "as it was");
+    EXPECT_FALSE(stores.Plain().Has("gone"));
+    EXPECT_FALSE(stores.Health().setAside) << "nothing was damaged";
+  }
+  disk->FailWritesAfter(0);
+  {
+    Stores stores(folder, disk);
+    stores.Encrypted().SetInt("coins", 7);
+    stores.Commit();
+    disk->Recover();
+  }
+  EXPECT_EQ(Stores(folder, disk).Encrypted().GetInt("coins"), 7) << "room made just before the end is used";
+}
+
 TEST_F(StoresTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstEnds) {
   {
     Stores first(folder);
