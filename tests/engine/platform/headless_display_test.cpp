@@ -80,7 +80,7 @@ TEST_F(HeadlessDisplayTest, TheCanvasIsLetterboxedAndWhatLiesBeyondStaysInTheBar
 /// atlas page, as a texture's size plays a part in where SDL takes a pixel from.
 Image Quartered() {
   constexpr int kSide = 2048;
-  Image image{kSide, kSide, std::vector<std::uint32_t>(kSide * kSide)};
+  Image image{kSide, kSide, std::vector<std::uint32_t>(static_cast<std::size_t>(kSide) * kSide)};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       image.At(x, y) = x < kSide / 2 ? (y < kSide / 2 ? kOrange : kBlue) : (y < kSide / 2 ? kGreen : kRed);
