@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "foundation/car_controller.h"
 #include "foundation/constant.h"
+#include "foundation/player.h"
+#include "foundation/records/data_global_upgrade.h"
 #include "foundation/records/data_vehicle.h"
 #include "foundation/records/data_zone.h"
 #include "gameplay/map/map_looper.h"
@@ -74,23 +76,26 @@ TEST_F(UiHomeTest, TheCoinCounterCountsToTheBalanceFromWhatItShows) {
   EXPECT_EQ(TextOf(coins), "1000");
 }
 
-/// The health card, on a profile of that many coins and that level of the upgrade.
+/// The health card, on a profile at that level of the upgrade and that many coins short of the next.
 class UpgradeCardTest : public UiHomeTest {
  protected:
-  UiGlobalUpgradeItem& Health(int coins, int level) {
+  UiGlobalUpgradeItem& Health(int level, int coinsShort) {
     LaunchHome();
-    Profile().currentCoin = coins;
+    Profile().currentCoin = Price(level + 1) - coinsShort;
     Profile().GlobalHpIncreaseLevel = level;
     ShowHome();
     return *Home().upgradeItems.at(0);
   }
+
+  /// The coins of that level of an upgrade, as the game's data sets them.
+  static int Price(int level) { return Player::GlobalUpgrade().GUCostMultiple * level; }
 };
 
 TEST_F(UpgradeCardTest, GainPriceAndMarkFollowTheProfile) {
-  const UiGlobalUpgradeItem& card = Health(2999, 2);
+  const UiGlobalUpgradeItem& card = Health(2, 1);
   EXPECT_EQ(card.UpgradeType, GolobalUpgrade::Hp_Increase);
   EXPECT_EQ(TextOf(*card.valueText), "+20%");
-  EXPECT_EQ(TextOf(*card.costText), "3000");
+  EXPECT_EQ(TextOf(*card.costText), std::to_string(Price(3)));
   EXPECT_TRUE(Shown(*card.iconAds)) << "too few coins: the tap plays an advert";
   EXPECT_FALSE(Shown(*card.iconCost));
 
@@ -100,30 +105,30 @@ TEST_F(UpgradeCardTest, GainPriceAndMarkFollowTheProfile) {
 }
 
 TEST_F(UpgradeCardTest, ALevelIsPaidWithCoinsThatCoverItsPrice) {
-  UiGlobalUpgradeItem& card = Health(3000, 2);
+  UiGlobalUpgradeItem& card = Health(2, 0);
   Tap(card.buyButton);
   EXPECT_EQ(Profile().GlobalHpIncreaseLevel, 3);
   EXPECT_EQ(Profile().currentCoin, 0);
-  EXPECT_EQ(Profile().totalCoinSpend, 3000);
+  EXPECT_EQ(Profile().totalCoinSpend, Price(3));
   EXPECT_EQ(TextOf(*card.valueText), "+30%");
-  EXPECT_EQ(TextOf(*card.costText), "4000");
+  EXPECT_EQ(TextOf(*card.costText), std::to_string(Price(4)));
   EXPECT_TRUE(Shown(*card.iconAds));
   EXPECT_EQ(Profile().GlobalAttackIncreaseLevel, 0) << "only the card's own upgrade";
 }
 
 TEST_F(UpgradeCardTest, ShortOfCoinsALevelComesOnlyFromAWatchedAdvert) {
-  UiGlobalUpgradeItem& card = Health(2999, 2);
+  UiGlobalUpgradeItem& card = Health(2, 1);
   Device::SetReachable(false);  // No advert can be shown.
   Tap(card.buyButton);
   EXPECT_EQ(Profile().GlobalHpIncreaseLevel, 2);
-  EXPECT_EQ(Profile().currentCoin, 2999) << "never charged";
+  EXPECT_EQ(Profile().currentCoin, Price(3) - 1) << "never charged";
 
   Device::SetReachable(true);
   SDKKVManager::Instance->IsTestNoAds = true;  // Every advert counts as watched to its end.
   Tap(card.buyButton);
   EXPECT_EQ(Profile().GlobalHpIncreaseLevel, 3);
-  EXPECT_EQ(Profile().currentCoin, 2999) << "the advert's level is free";
-  EXPECT_EQ(TextOf(*card.costText), "4000");
+  EXPECT_EQ(Profile().currentCoin, Price(3) - 1) << "the advert's level is free";
+  EXPECT_EQ(TextOf(*card.costText), std::to_string(Price(4)));
 }
 
 TEST_F(UiHomeTest, PlayDoesNothingForTwoSecondsAfterTheScreenHasOpened) {
