@@ -47,6 +47,15 @@ class RunControlTest : public testing::Test {
   /// Gone without their loot, whose boss chests would stop the time.
   static void ClearEnemies() { EnemySpawner::Instance->ClearEnemy(); }
 
+  /// The vehicle of a campaign run just started, destroyed by one hit.
+  Player& DestroyedInACampaign() {
+    StartRun(GameType::Campaign);
+    Player& vehicle = *Player::Instance;
+    vehicle.StopImortal();
+    vehicle.TakeDamage(vehicle.MaxHp() * 100, nullptr);
+    return vehicle;
+  }
+
   /// Frames until the run's clock reads `seconds`, for at most twice as long.
   void RunUntilClock(int seconds) {
     for (long frame = 0; frame < seconds * 120L && Game().CurrentTimePlay() < seconds; ++frame) Run(1.0 / 60);
@@ -119,10 +128,7 @@ TEST_F(RunControlTest, TheVehicleIsImmortalUntilTheLastOfOverlappingImmortalitie
 }
 
 TEST_F(RunControlTest, TheDelayAfterTheVehiclesDestructionEndsWithItsRun) {
-  StartRun(GameType::Campaign);
-  Player& vehicle = *Player::Instance;
-  vehicle.StopImortal();
-  vehicle.TakeDamage(vehicle.MaxHp() * 100, nullptr);
+  Player& vehicle = DestroyedInACampaign();
   ASSERT_FALSE(vehicle.IsAlive());
   Game().ShowPopupEndGame(false);  // Given up before the revive screen came.
   Game().EndGame(false);
@@ -133,10 +139,7 @@ TEST_F(RunControlTest, TheDelayAfterTheVehiclesDestructionEndsWithItsRun) {
 }
 
 TEST_F(RunControlTest, ADestroyedVehicleNeitherRegeneratesNorHealsUntilItRevives) {
-  StartRun(GameType::Campaign);
-  Player& vehicle = *Player::Instance;
-  vehicle.StopImortal();
-  vehicle.TakeDamage(vehicle.MaxHp() * 100, nullptr);
+  Player& vehicle = DestroyedInACampaign();
   ASSERT_FALSE(vehicle.IsAlive());
   vehicle.RecoverHpPercent(50);
   vehicle.RecoverHpValue(10);

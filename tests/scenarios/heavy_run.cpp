@@ -13,11 +13,14 @@
 #include "app/clock_text.h"
 #include "app/options.h"
 #include "engine/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/draw_list.h"
 #include "engine/storage/preferences.h"
 #include "foundation/constant.h"
 #include "foundation/player.h"
 #include "foundation/pooling/object_pooler.h"
+#include "foundation/records/data_skill.h"
+#include "foundation/records/enumerations.h"
 #include "gameplay/pickups/item_in_game.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/skills/skill_controller.h"
@@ -28,22 +31,6 @@ namespace orvell {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-
-/// Each evolution's weapon and the passive that it needs beside it.
-struct Evolving {
-  const char* weapon;
-  const char* partner;
-  const char* evolution;
-};
-
-constexpr Evolving kArsenal[] = {
-    {"Machine_Gun", "Bullet_Speed_Increase", "Machine_Gun_Evole"},
-    {"Rocket_Gun", "Effect_Area_Increase", "Rocket_Gun_Evole"},
-    {"Cannon_Gun", "Push_Back_Force_Increase", "Cannon_Gun_Evole"},
-    {"Lazer_Gun", "Cooldown_Increase", "Lazer_Gun_Evole"},
-    {"Lightning_Support", "Exp_Increase", "Lightning_Support_Evole"},
-    {"Tesla_Coil_Support", "Luck_Increase", "Tesla_Coil_Support_Evole"},
-};
 
 /// A player past the tutorial with an endless key, and attack upgrades enough to kill as a late run does.
 constexpr const char* kProfile =
@@ -110,11 +97,18 @@ HeavyRun::HeavyRun(Size size) : size(size), folder(NewFolder()) {
   Do("tap PlayKey");
   Do("until UIInGame 2");
   Do("bot stand");
-  for (const Evolving& arms : kArsenal) {
-    // A vehicle's own weapon comes with it at level 1.
-    for (int given = 0; given < 5 && Level(arms.weapon) < 5; ++given) Do(fmt::format("grant {}", arms.weapon));
-    Do(fmt::format("grant {}", arms.partner));
-    Do(fmt::format("grant {}", arms.evolution));
+  for (const char* evolution : kEvolutions) {
+    // The weapon at the level that the evolution asks for (a vehicle's own comes at level 1), then its partner.
+    const EvoleSkillCondition& needs =
+        SkillController::Instance->dataSkill->EvoleConditionData.at(*ParseEnum<EEvoleSkill>(evolution));
+    for (int given = 0; given < needs.valueCondition1 && Level(needs.keyCondition1.c_str()) < needs.valueCondition1;
+         ++given) {
+      Do(fmt::format("grant {}", needs.keyCondition1));
+    }
+    for (int given = Level(needs.keyCondition2.c_str()); given < needs.valueCondition2; ++given) {
+      Do(fmt::format("grant {}", needs.keyCondition2));
+    }
+    Do(fmt::format("grant {}", evolution));
   }
   if (Evolutions() != static_cast<int>(std::size(kEvolutions))) {
     throw std::runtime_error(fmt::format("the vehicle holds {} evolved weapons", Evolutions()));
