@@ -19,7 +19,6 @@
 #include "gameplay/player/car_visualize.h"
 #include "gameplay/run/data_manager.h"
 #include "gameplay/run/enemy_spawner.h"
-#include "gameplay/run/run_wiring.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
 #include "gameplay/waves/endless_map_spawner.h"
@@ -47,7 +46,6 @@ void GameplayManager::Describe(Fields& fields) {
 
 void GameplayManager::OnCreate() {
   BecomeInstance();
-  WireRun();
   Application::SetTargetFrameRate(300);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
-#include "engine/core/engine_local.h"
 #include "foundation/car_controller.h"
 #include "foundation/equipment_controller.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "gameplay/player/car_visualize.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/player_bullet.h"
 
@@ -21,8 +21,6 @@ const DataSkill& Data() { return *SkillController::Instance->dataSkill; }
 float Raised(float value, float percent) { return value * (percent + 100) / 100; }
 
 }  // namespace
-
-ActiveSkillSources& ActiveSkill::Sources() { return EngineLocal<ActiveSkillSources>(); }
 
 void ActiveSkill::Describe(Fields& fields) {
   fields("bulletPrefabs", bulletPrefabs).Optional();
@@ -162,11 +160,7 @@ void ActiveSkill::InitBullet(PlayerBullet& bullet) {
 }
 
 void ActiveSkill::UseWeapon(float attackTime) {
-  if (Sources().useWeapon) {
-    Sources().useWeapon(attackTime);
-  } else if (CarController::Instance) {
-    CarController::Instance->UseWeapon(attackTime);
-  }
+  if (Player* vehicle = Player::Instance) vehicle->UseWeapon(attackTime);
 }
 
 float ActiveSkill::OffsetGunAngle() {
@@ -179,6 +173,6 @@ float ActiveSkill::AimAngle() const {
   return (gunTransform ? Helper::Get2DAngle(gunTransform->Right()) : 90) + OffsetGunAngle();
 }
 
-bool ActiveSkill::InGameplay() { return Sources().inGameplay && Sources().inGameplay(); }
+bool ActiveSkill::InGameplay() { return GameplayManager::IsPlaying(); }
 
 }  // namespace orvell

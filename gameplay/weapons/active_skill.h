@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/callback.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "engine/time/disposables.h"
@@ -13,15 +12,6 @@ namespace orvell {
 
 class PlayerBullet;
 class PoolingObject;
-
-/// What the weapons ask of the vehicle and of run control, which fill it when they exist. Until then a weapon turns
-/// the vehicle's turret toward its last target, and no run is being played.
-struct ActiveSkillSources {
-  /// Picks the vehicle's target and turns the turret toward it; `attackTime` in seconds.
-  Callback<void(float attackTime)> useWeapon;
-  /// The run is being played: neither paused nor over.
-  Callback<bool()> inGameplay;
-};
 
 /// One weapon of the vehicle, made from its template when first granted and levelled by later picks. Its numbers
 /// come from its record, the upgrade texts of its levels, the vehicle's attributes and the equipped items; it fires
@@ -74,8 +64,7 @@ class ActiveSkill : public Component {
   const ActiveSkillConfig& evoleConfig() const;
   const OrderedMap<int, std::string>& LevelUpConfig() const;
 
-  static ActiveSkillSources& Sources();
-  /// Shots and the mounts' following happen only then.
+  /// The run is being played, neither paused nor over: shots and the mounts' following happen only then.
   static bool InGameplay();
 
   Template<PoolingObject> bulletPrefabs;
@@ -96,7 +85,7 @@ class ActiveSkill : public Component {
   }
   /// Null without one.
   const SceneObject* BulletTemplate() const;
-  /// Turns the turret toward the target, by the vehicle.
+  /// Has the vehicle pick its target and turn the turret toward it; `attackTime` in seconds.
   static void UseWeapon(float attackTime);
   /// Degrees between the current vehicle's turret as drawn and its aim; 0 without a vehicle.
   static float OffsetGunAngle();

@@ -52,9 +52,7 @@ class ShotBulletActiveSkillTest : public SkillsFixture {
     return gun;
   }
 
-  static std::size_t Flying() {
-    return ObjectPooler::Instance->Pools().find("machine_gun_bullet")->second.activeList.size();
-  }
+  static std::size_t Flying() { return Out("machine_gun_bullet"); }
 };
 
 TEST_F(ShotBulletActiveSkillTest, ABurstKeepsItsCadenceAtAnyFrameRate) {
@@ -104,9 +102,9 @@ TEST_F(ShotBulletActiveSkillTest, ShotsDueWhileTheRunIsNotPlayedAreLostYetCount)
   gun.StartAction();  // Shots at 0.1, 0.2, 0.3 and 0.4 s.
   Run(0.15);
   EXPECT_EQ(Flying(), 1U);
-  inGameplay = false;
+  SetPlayed(false);
   Run(0.1);
-  inGameplay = true;
+  SetPlayed(true);
   Run(0.3);
   EXPECT_EQ(Flying(), 3U) << "the shot at 0.2 s is lost";
   EXPECT_EQ(gun.CurrentBullet(), 4);
@@ -118,24 +116,29 @@ TEST_F(ShotBulletActiveSkillTest, AWeaponWithNoCooldownFiresOnceAndArmsNoTimer) 
   gun.AddUpgrade("Reduce_Cooldown", "1.2");
   gun.OnAddUpgrade();
   ASSERT_LE(gun.BaseCoolDown(), 0);
-  volleys = 0;
+  ForgetAim();
   gun.StartAction();
+  EXPECT_TRUE(Aimed());
+  ForgetAim();
   Run(3);
-  EXPECT_EQ(volleys, 1);
+  EXPECT_FALSE(Aimed());
 }
 
 TEST_F(ShotBulletActiveSkillTest, AnUpgradeChangesThePeriodFromTheNextShotOn) {
   ActiveSkill& gun = Weapon(EActiveSkill::Machine_Gun);  // Fired at 0; the next is due at 1.2 s.
-  volleys = 0;
+  ForgetAim();
   Run(0.5);
   gun.AddUpgrade("Reduce_Cooldown", "0.7");
   gun.OnAddUpgrade();
   Run(0.65);
-  EXPECT_EQ(volleys, 0) << "the pending cool-down keeps its old period";
+  EXPECT_FALSE(Aimed()) << "the pending cool-down keeps its old period";
   Run(0.1);
-  EXPECT_EQ(volleys, 1);
-  Run(0.5);
-  EXPECT_EQ(volleys, 2) << "0.5 s after the last";
+  EXPECT_TRUE(Aimed());
+  ForgetAim();
+  Run(0.4);
+  EXPECT_FALSE(Aimed());
+  Run(0.1);
+  EXPECT_TRUE(Aimed()) << "0.5 s after the last";
 }
 
 class GunContentTest : public EngineFixture {};

@@ -19,13 +19,13 @@ class SkillControllerTest : public SkillsFixture {
 };
 
 TEST_F(SkillControllerTest, ARunStartsWithTheVehiclesOwnWeaponFiring) {
-  volleys = 0;
   Skills().OnEndGame();
+  ForgetAim();
   Skills().GameInit();
   EXPECT_THAT(Skills().activeSkillList, ElementsAre("Machine_Gun"));
   EXPECT_EQ(Skills().GetCurrentLevel("Machine_Gun"), 1);
   EXPECT_EQ(Weapon(EActiveSkill::Machine_Gun).CurrentLevel(), 1);
-  EXPECT_EQ(volleys, 1) << "the first volley comes at once";
+  EXPECT_TRUE(Aimed()) << "the first volley comes at once";
 }
 
 TEST_F(SkillControllerTest, ASeventhWeaponIsRefusedYetNotifiesAndRedrawsTheBar) {
@@ -144,12 +144,15 @@ TEST_F(SkillControllerTest, APassivePickRecomputesEveryWeaponButTheSecondsRefres
 TEST_F(SkillControllerTest, WeaponsFallSilentWhenTheVehicleIsDestroyedAndFireAtOnceOnARevive) {
   Grant("Rocket_Gun");
   Run(0.1);
-  volleys = 0;
   Skills().StopAction();
+  ForgetAim();
   Run(5);
-  EXPECT_EQ(volleys, 0);
+  EXPECT_FALSE(Aimed());
+  EXPECT_EQ(Out("machine_gun_bullet"), 0U);
   Skills().ReturnAction();
-  EXPECT_EQ(volleys, 2);
+  EXPECT_TRUE(Aimed());
+  Run(0.15);
+  EXPECT_EQ(Out("machine_gun_bullet"), 2U) << "the first shot of each burst";
 }
 
 TEST_F(SkillControllerTest, TheRunsEndDestroysEveryWeapon) {
@@ -160,16 +163,16 @@ TEST_F(SkillControllerTest, TheRunsEndDestroysEveryWeapon) {
   Skills().OnEndGame();
   Run(0.1);
   EXPECT_EQ(WeaponObjects(), 0);
-  volleys = 0;
+  ForgetAim();
   Run(3);
-  EXPECT_EQ(volleys, 0);
+  EXPECT_FALSE(Aimed());
 }
 
 TEST_F(SkillControllerTest, TheMountsFollowTheVehicleEachFrameOfAPlayedRun) {
   Player::Instance->SetPosition({3, -2});
   Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
   EXPECT_EQ(Weapon(EActiveSkill::Machine_Gun).Position(), Vec2(3, -2));
-  inGameplay = false;
+  SetPlayed(false);
   Player::Instance->SetPosition({5, 5});
   Events::Emit(Constant::TIMER_UPDATE_EVENT, 0.016F);
   EXPECT_EQ(Skills().Position(), Vec2(3, -2));

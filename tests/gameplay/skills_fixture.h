@@ -19,8 +19,11 @@
 #include "foundation/pooling/object_pooler.h"
 #include "foundation/records/enumerations.h"
 #include "gameplay/player/player_stats.h"
+#include "gameplay/run/game_state.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
+#include "tests/gameplay/run_objects.h"
 #include "tests/support/engine_fixture.h"
 
 namespace orvell {
@@ -40,9 +43,9 @@ class TestEnemy : public Component, public Damageable {
   float lastForce = 0;
 };
 
-/// The vehicle with its profile, equipment and skill inventory, the pool and the sounds, on the shipped skills,
-/// vehicles and weapons. Beside the machine gun, each weapon and evolution that a test grants is a burst gun of its
-/// own kind.
+/// The vehicle with its profile, equipment, range and skill inventory, run control in a played run, the enemy owner,
+/// the pool and the sounds, on the shipped skills, vehicles, weapons and enemies. Beside the machine gun, each weapon
+/// and evolution that a test grants is a burst gun of its own kind.
 class SkillsFixture : public EngineFixture {
  protected:
   static constexpr EActiveSkill kGuns[] = {
@@ -60,11 +63,15 @@ Game:
   children:
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Vehicle:
-      Player: {}
+      Player: {tankRange: Range}
       CarController: {dataVehicle: vehicles}
       children:
         playerBody: {}
+        Range: {TankRange: {layerEnemy: [Enemy]}}
     Skills: {extends: TestSkills}
+    Run:
+      GameplayManager: {}
+      EnemySpawner: {ReSpawnOffset: 2, endlessSpawner: EndlessMapSpawner}
 Enemy:
   layer: Enemy
   TestEnemy: {}
@@ -126,13 +133,20 @@ TestSkills:
     Spawn("Game");
     EquipmentController::Instance->Init();
     Player::Instance->Init();
-    ActiveSkill::Sources().inGameplay = [this] { return inGameplay; };
-    ActiveSkill::Sources().useWeapon = [this](float attackTime) {
-      ++volleys;
-      CarController::Instance->UseWeapon(attackTime);
-    };
+    SetPlayed(true);
     Skills().GameInit();
   }
+
+  /// The run is being played, or paused.
+  static void SetPlayed(bool played) {
+    GameplayManager::Instance->SetState(played ? GameState::Gameplay : GameState::Pause);
+  }
+
+  /// Where the vehicle aims until a weapon next has it pick a target; it picks nothing so far off.
+  static constexpr Vec2 kUnaimed{-77, 77};
+  /// From now on, `Aimed` tells whether a volley has come.
+  static void ForgetAim() { Player::Instance->Target = kUnaimed; }
+  static bool Aimed() { return Player::Instance->Target != kUnaimed; }
 
   static SkillController& Skills() { return *SkillController::Instance; }
   static PlayerStats& Stats() { return *Player::Instance->playerStats; }
@@ -163,10 +177,6 @@ TestSkills:
     Events::Listen(event, listener, [&count] { ++count; });
     return count;
   }
-
-  bool inGameplay = true;
-  /// Times that a weapon turned the turret to fire.
-  int volleys = 0;
 
  private:
   struct Listener : Tracked {};

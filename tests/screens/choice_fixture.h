@@ -59,7 +59,7 @@ class HeldAds : public IAds {
   std::vector<Request> interstitials;
 };
 
-/// The vehicle with its skills in a run, the run's manager and its drop tables, an advert provider that the test
+/// The vehicle with its skills in a run, the run's drop tables, an advert provider that the test
 /// drives, and the skill choice and boss chest over the joystick. With `ORVELL_PICTURES` set to a folder, `Picture`
 /// keeps the frame there.
 class ChoiceFixture : public SkillsFixture {
@@ -67,7 +67,6 @@ class ChoiceFixture : public SkillsFixture {
   static constexpr std::string_view kScreens = R"(
 Run:
   children:
-    Manager: {GameplayManager: {}}
     Data:
       DataManager: {dataZoneMultiplier: zones, dataZoneChestDrop: zone_chest_drop, dataGlobalUpgrade: global_upgrade, dataEffect: effects}
 TestServices:

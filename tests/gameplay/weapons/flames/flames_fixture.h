@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/active_skill.h"
 #include "tests/gameplay/run_fixture.h"
+#include "tests/gameplay/run_objects.h"
 
 namespace orvell {
 
@@ -37,25 +37,24 @@ class FlamesFixture : public RunFixture {
                                    "templates/weapons/", "templates/skills/"}),
                          assetFolder);
     }
-    recorder.reset();
+    hits.reset();
     engine.reset();
     content = shared;
     engine.emplace(EngineSetup{.content = content, .seed = 1});
-    recorder.emplace();
+    hits.emplace();
     for (const char* manager : {"Pool", "Sound", "CameraRig", "Sprites", "Game"}) Spawn(manager);
     ObjectPooler::Instance->Init();
     EquipmentController::Instance->Init();
     Player::Instance->Init();
     Player::Instance->SelectCar(vehicle);
-    ActiveSkill::Sources().inGameplay = [] { return true; };
-    ActiveSkill::Sources().useWeapon = [](float attackTime) { CarController::Instance->UseWeapon(attackTime); };
+    Manager().SetState(GameState::Gameplay);
     Skills().GameInit();
     Skills().StopAction();
     Run(0.05);
   }
 
   void TearDown() override {
-    recorder.reset();
+    hits.reset();
     RunFixture::TearDown();
   }
 
@@ -88,27 +87,15 @@ class FlamesFixture : public RunFixture {
     equipment.Equip(item);
   }
 
-  /// A heavy, hardy enemy at `position`: it stands still, as no spawner walks it, and a push hardly moves it.
+  /// A hardy enemy at `position`, settled for a step.
   Enemy& SpawnHardy(Vec2 position, std::string_view kind = "Gloop") {
-    Enemy& enemy = Enemy::SpawnEmptyEnemy(content->FindTemplate<Enemy>(kind), position);
-    enemy.Init(false, 40, 1, 1, 50, 1);
+    Enemy& enemy = orvell::SpawnHardy(*content, position, kind);
     Run(0.02);
     return enemy;
   }
 
   /// Every hit that lands on `enemy` from now on, in order.
-  std::vector<float>& Hits(Enemy& enemy) {
-    std::vector<float>& hits = recorded.emplace_back();
-    enemy.OnReviceDamage.Add(*recorder,
-                             [&hits](Vec2 /*at*/, float value, bool /*critical*/) { hits.push_back(value); });
-    return hits;
-  }
-
-  /// The objects of a pool that are out now.
-  static std::size_t Out(std::string_view key) {
-    const auto pool = Pool().Pools().find(key);
-    return pool == Pool().Pools().end() ? 0 : pool->second.activeList.size();
-  }
+  std::vector<float>& Hits(Enemy& enemy) { return hits->Of(enemy); }
 
   /// Those out now, of the pool's kind.
   template <class T>
@@ -123,9 +110,7 @@ class FlamesFixture : public RunFixture {
   }
 
  private:
-  struct Recorder : Tracked {};
-  std::optional<Recorder> recorder;
-  std::deque<std::vector<float>> recorded;
+  std::optional<EnemyHits> hits;
 };
 
 }  // namespace orvell

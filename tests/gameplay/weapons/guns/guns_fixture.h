@@ -68,13 +68,19 @@ class GunsFixture : public SkillsFixture {
   }
 
   static CarVisualize& Visual() { return *CarController::Instance->CurrentVisual(); }
-  /// Puts the target `distance` away from the turret at `degrees`.
-  static void AimAt(float degrees, float distance = 20) {
-    Player::Instance->Target = Visual().rotateBase->Position() + Helper::GetDirectionFromAngle(degrees) * distance;
+  /// Puts a real enemy `distance` away from the turret at `degrees`, for the vehicle's range to find at the next
+  /// volley: the nearest enemy, where none other is near.
+  void AimAt(float degrees, float distance = 12) {
+    const Vec2 at = Visual().rotateBase->Position() + Helper::GetDirectionFromAngle(degrees) * distance;
+    if (!aim) aim = &SpawnHardy(*content, at);
+    aim->SetPosition(at);
   }
 
   /// Degrees between two directions, either way round.
   static float Between(float a, float b) { return std::abs(Helper::Get180Anlge(a - b)); }
+
+ private:
+  Handle<Enemy> aim;
 };
 
 }  // namespace orvell
