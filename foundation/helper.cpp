@@ -107,7 +107,7 @@ AudioSourcePoolingObj* Helper::SpawnAudioSource(Template<AudioSourcePoolingObj> 
 }
 
 void Helper::SpawnChestIngame() {
-  // Until the content gives chests, there are none to spawn.
+  // A pool given no chest template spawns none.
   if (const Template<PoolingObject> chest = ObjectPooler::Instance->chestInGamePrefabs) {
     Spawn(chest, GetRandomSpawnPos());
   }

@@ -28,8 +28,6 @@ void ShotBulletActiveSkill::Check(Checks& checks) const {
   checks.That(FiresA<PlayerBullet>(), "bulletPrefabs must name a template with a PlayerBullet");
 }
 
-void ShotBulletActiveSkill::Init() { ActiveSkill::Init(); }
-
 void ShotBulletActiveSkill::ExcuteSkill() {
   UseWeapon(0);
   float angle = 0;

@@ -13,7 +13,6 @@ class ShotBulletActiveSkill : public ActiveSkill {
   void Describe(Fields& fields) override;
   /// A gun without a projectile that is one could never fire.
   void Check(Checks& checks) const override;
-  void Init() override;
   void ExcuteSkill() override;
 
   /// One shot of the burst, turned by `angle` degrees.
