@@ -18,6 +18,7 @@
 #include "foundation/records/data_skill.h"
 #include "foundation/records/data_vehicle.h"
 #include "gameplay/player/player_stats.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/weapons/active_skill.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/run/ui_in_game.h"
@@ -102,7 +103,7 @@ void SkillController::GameInit() {
 }
 
 void SkillController::OnUpdate() {
-  if (ActiveSkill::InGameplay()) SetPosition(Player::Instance->Position());
+  if (GameplayManager::IsPlaying()) SetPosition(Player::Instance->Position());
 }
 
 void SkillController::AddSkillByString(std::string_view key) {

@@ -8,7 +8,6 @@
 #include "foundation/helper.h"
 #include "foundation/player.h"
 #include "gameplay/player/car_visualize.h"
-#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/weapons/player_bullet.h"
 
@@ -172,7 +171,5 @@ float ActiveSkill::OffsetGunAngle() {
 float ActiveSkill::AimAngle() const {
   return (gunTransform ? Helper::Get2DAngle(gunTransform->Right()) : 90) + OffsetGunAngle();
 }
-
-bool ActiveSkill::InGameplay() { return GameplayManager::IsPlaying(); }
 
 }  // namespace orvell

@@ -64,9 +64,6 @@ class ActiveSkill : public Component {
   const ActiveSkillConfig& evoleConfig() const;
   const OrderedMap<int, std::string>& LevelUpConfig() const;
 
-  /// The run is being played, neither paused nor over: shots and the mounts' following happen only then.
-  static bool InGameplay();
-
   Template<PoolingObject> bulletPrefabs;
   EActiveSkill SkillType = EActiveSkill::Machine_Gun;
   bool IsEvoleSkill = false;

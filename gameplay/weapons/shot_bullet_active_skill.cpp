@@ -7,6 +7,7 @@
 #include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/weapons/player_bullet.h"
 
 namespace orvell {
@@ -59,7 +60,7 @@ float ShotBulletActiveSkill::GetAngleShot(float gunAngle) {
 }
 
 void ShotBulletActiveSkill::ShotBullet(Vec2 position, float angle) {
-  if (!InGameplay()) return;
+  if (!GameplayManager::IsPlaying()) return;
   if (gunSfx != nullptr && SoundManager::Instance) SoundManager::Instance->PlaySoundFx(gunSfx, false);
   if (CarController::Instance) CarController::Instance->PlayFx();
   auto* bullet = Helper::SpawnBullet<PlayerBullet>(bulletPrefabs, position);

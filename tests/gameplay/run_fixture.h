@@ -38,11 +38,12 @@ Game:
     Equipment: {EquipmentController: {dataBaseEquipment: equipment}}
     Vehicle:
       layer: Player
-      Player: {}
+      Player: {tankRange: Range}
       CarController: {dataVehicle: vehicles}
       CircleCollider: {radius: 0.4}
       children:
         playerBody: {}
+        Range: {TankRange: {layerEnemy: [Enemy]}}
     Run:
       GameplayManager: {enemyDropExpPerSec: 20}
       EnemySpawner: {ReSpawnOffset: 2, endlessSpawner: EndlessMapSpawner}

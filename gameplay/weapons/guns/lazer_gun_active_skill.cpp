@@ -10,6 +10,7 @@
 #include "foundation/car_controller.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "gameplay/weapons/guns/lazer_gun_bullet.h"
 
 namespace orvell {
@@ -65,7 +66,7 @@ void LazerGunActiveSkill::FollowMuzzle() {
 }
 
 void LazerGunActiveSkill::OnLateFrame() {
-  if (!Initilized || !InGameplay()) return;
+  if (!Initilized || !GameplayManager::IsPlaying()) return;
   FollowMuzzle();
   // Degrees a second.
   if (rotate) Object().SetLocalRotation(Object().LocalRotation() + Time::Delta() * baseBulletSpeed);
