@@ -5,7 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/follow_camera.h"
 #include "engine/time/time.h"
-#include "foundation/view_filler.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_looper.h"
 
 namespace orvell {
 namespace {
@@ -24,7 +25,6 @@ constexpr Vec2 kHomeFraming{0, -0.5F};
 void ResolutionManager::Describe(Fields& fields) {
   fields("mainCam", mainCam);
   fields("canvasScreenSize", canvasScreenSize).Optional();
-  fields("mapLooper", mapLooper).Optional();
   fields("perUnitSize", perUnitSize).Positive();
   fields("renderCanvasSize", renderCanvasSize);
   fields("zoomAccuracy", zoomAccuracy).Positive();
@@ -110,9 +110,13 @@ void ResolutionManager::OnChangeScreenSize() {
   CheckEdge();
 }
 
+MapLooper* ResolutionManager::mapLooper() {
+  const MapController* map = MapController::Instance;
+  return map != nullptr ? map->mapLooper : nullptr;
+}
+
 void ResolutionManager::CheckEdge() {
-  if (mapLooper == nullptr) return;
-  if (auto* filler = mapLooper->Get<ViewFiller>()) filler->CheckEdge();
+  if (MapLooper* looper = mapLooper()) looper->CheckEdge();
 }
 
 void ResolutionManager::ZoomCameraToCanvasSize() {

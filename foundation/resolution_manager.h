@@ -8,6 +8,7 @@ namespace orvell {
 
 class Camera;
 class FollowCamera;
+class MapLooper;
 
 /// Keeps the world's rectangle that the camera shows, which spawning, pickups, the background and the weapons read
 /// to place things on or just off the screen, and frames the view for the home screen, a run and the boss warning.
@@ -49,12 +50,12 @@ class ResolutionManager : public Component, public Singleton<ResolutionManager> 
   static bool PointIsVisibleToCamera(Vec2 point, const Camera& camera);
   void ZoomIn(Vec2 point, Camera& camera) const;
   void ZoomOut(Vec2 point, Camera& camera) const;
+  /// The zone map's background tiler, told after every zoom step; null before the zone map exists.
+  static MapLooper* mapLooper();
 
   Camera* mainCam = nullptr;
   /// The middle of the design canvas.
   SceneObject* canvasScreenSize = nullptr;
-  /// Carries what covers the view, told after every zoom step; none where nothing does.
-  SceneObject* mapLooper = nullptr;
   /// Pixels of the design canvas a world unit.
   float perUnitSize = 100;
   Vec2 renderCanvasSize{540, 960};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "foundation/view_filler.h"
 
 namespace orvell {
 
@@ -17,7 +16,7 @@ struct ZoneConfig;
 /// Lays the background's tiles on a grid so that they cover the view and at least a tile more on every side, and
 /// takes back those that fall out of it as the view moves. Tile (x, y) lies with its middle at (x - 1/2, y - 1/2)
 /// tiles from the origin.
-class MapLooper : public Component, public ViewFiller {
+class MapLooper : public Component {
  public:
   /// A cell of the grid: column, row.
   using Cell = std::pair<int, int>;
@@ -28,7 +27,7 @@ class MapLooper : public Component, public ViewFiller {
   /// for it; then draws the next endless run's ground.
   void InitMap();
   /// Lays and takes back tiles only when an edge of the view has crossed a grid line.
-  void CheckEdge() override;
+  void CheckEdge();
   /// A grid line beyond `value`: above it when `add`, else below it, and one more cell out.
   static int GetGridId(float value, float step, bool add);
   MapElement& AddMap(int x, int y);

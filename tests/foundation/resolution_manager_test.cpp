@@ -6,37 +6,41 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/letterbox.h"
-#include "foundation/view_filler.h"
+#include "gameplay/map/map_controller.h"
+#include "gameplay/map/map_looper.h"
+#include "gameplay/run/gameplay_manager.h"
 #include "tests/foundation/managers_fixture.h"
 
 namespace orvell {
 namespace {
 
-/// Counts how often it is told that the view moved.
-class Tiles : public Component, public ViewFiller {
- public:
-  void CheckEdge() override { ++checks; }
-  int checks = 0;
-};
-
-const Registered<Tiles> kTiles;
-
+/// The camera rig beside the zone map, in a run that nothing else re-lays: only the zooms tell the tiles.
 class ResolutionManagerTest : public ManagersFixture {
  protected:
   void SetUp() override {
-    StartManagers("Background: {Tiles: {}}");
+    StartManagers("Background: {}", {"templates/map/", "data/zones.yaml"});
     view = ResolutionManager::Instance;
     follow = view->virtualCamera;
-    tiles = Spawn("Background").Get<Tiles>();
-    view->mapLooper = &tiles->Object();
+    CreateObject("Run").Add<GameplayManager>().SetState(GameState::Gameplay);
+    Spawn("ZoneMap");
+    Run(1.0 / 60);  // The map lays itself as the scene starts.
   }
 
   /// The view's half height and half width.
   Vec2 HalfView() const { return {view->ScreenWidth() / 2, view->ScreenHigh() / 2}; }
 
+  /// The tiles are laid on the grid that the view's edges need now.
+  bool TilesKeepUp() const {
+    const MapLooper& looper = *view->mapLooper();
+    const float width = looper.mapWidth;
+    const float height = looper.mapHeight;
+    return looper.lastTopId == MapLooper::GetGridId(view->ScreenTopEdge() + height / 2, height, true) &&
+           looper.lastBottomId == MapLooper::GetGridId(view->ScreenBottomEdge() + height / 2, height, false) &&
+           looper.lastRightId == MapLooper::GetGridId(view->ScreenRightEdge() + width / 2, width, true);
+  }
+
   ResolutionManager* view = nullptr;
   FollowCamera* follow = nullptr;
-  Tiles* tiles = nullptr;
 };
 
 TEST_F(ResolutionManagerTest, TheEdgesShowTheCanvasShapeInAnyWindow) {
@@ -76,7 +80,6 @@ TEST_F(ResolutionManagerTest, EachFramingZoomsToItsLensAndTheEdgesAndTilesKeepUp
   };
   for (const Framing& framing : framings) {
     const float from = follow->LensSize();
-    const int checks = tiles->checks;
     framing.zoom(*view);
     EXPECT_EQ(follow->FramingOffset(), framing.offset);
     Run(view->zoomTime / 2);
@@ -84,11 +87,12 @@ TEST_F(ResolutionManagerTest, EachFramingZoomsToItsLensAndTheEdgesAndTilesKeepUp
     EXPECT_GT(std::abs(follow->LensSize() - from), 0);
     EXPECT_LT(std::abs(follow->LensSize() - from), std::abs(framing.lens - from));
     EXPECT_NEAR(HalfView().y, follow->LensSize(), 1e-4F);
+    EXPECT_TRUE(TilesKeepUp()) << "at every step, not only at the end";
     Run(view->zoomTime / 2 + 0.05);
     EXPECT_FALSE(view->Zooming());
     EXPECT_EQ(follow->LensSize(), framing.lens);
     EXPECT_NEAR(HalfView().y, framing.lens, 1e-4F);
-    EXPECT_GT(tiles->checks, checks + 10);  // At every step, not only at the end.
+    EXPECT_TRUE(TilesKeepUp());
   }
 }
 

@@ -40,7 +40,6 @@ class MapLooperTest : public ManagersFixture {
     view = ResolutionManager::Instance;
     map = Spawn("ZoneMap").Get<MapController>();
     looper = map->mapLooper;
-    view->mapLooper = &looper->Object();
     Run(1.0 / 60);  // With no start-up to lay it, the map lays itself as the scene starts.
   }
 
@@ -124,6 +123,8 @@ TEST_F(MapLooperTest, TilesCoverTheViewAndATileMoreOnEverySideAtAnyPlaceAndZoom)
 TEST_F(MapLooperTest, AZoomLaysTheRowsAndColumnsItOpensAtEveryStep) {
   Look({1, 1}, 4.2F);
   looper->CheckEdge();
+  // In a run with the joystick let go, as when a boss is announced, only the zoom itself lays the tiles.
+  run->SetState(GameState::Gameplay);
   view->ZoomVirtualCam(9);
   for (int frame = 0; frame < 40; ++frame) {
     Run(1.0 / 60);
