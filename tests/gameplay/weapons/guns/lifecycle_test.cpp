@@ -32,14 +32,19 @@ TEST_F(GunLifecycleTest, EveryGunHurtsTheCrowdAndLeavesNothingBehindAtTheRunsEnd
     const int timers = EngineLocal<Scheduler>().LiveCount();
     const int tweens = EngineLocal<TweenPlayer>().LiveCount();
 
-    // A ring of enemies round the vehicle, close enough for every gun, the target among them.
-    std::vector<TestEnemy*> crowd;
-    for (int i = 0; i < 12; ++i) crowd.push_back(&PlaceEnemy(Helper::GetDirectionFromAngle(30.0F * i) * 1.6F));
-    AimAt(0, 1.6F);
-    const auto hurt = [&crowd] {
-      int hits = 0;
-      for (const TestEnemy* enemy : crowd) hits += enemy->hits;
-      return hits;
+    // A ring of real enemies round the vehicle, close enough for every gun, too hardy to fall; the vehicle's range
+    // picks the target among them.
+    EnemyHits hits;
+    std::vector<Enemy*> crowd;
+    std::vector<std::vector<float>*> crowdHits;
+    for (int i = 0; i < 12; ++i) {
+      crowd.push_back(&SpawnHardy(*content, Helper::GetDirectionFromAngle(30.0F * i) * 1.6F, "Gloop", 1e5F));
+      crowdHits.push_back(&hits.Of(*crowd.back()));
+    }
+    const auto hurt = [&crowdHits] {
+      std::size_t count = 0;
+      for (const std::vector<float>* enemy : crowdHits) count += enemy->size();
+      return count;
     };
 
     auto* weapon = &Make<ActiveSkill>(gun.name);
@@ -48,20 +53,20 @@ TEST_F(GunLifecycleTest, EveryGunHurtsTheCrowdAndLeavesNothingBehindAtTheRunsEnd
       weapon->AddLevel();
     }
     Run(4);
-    EXPECT_GT(hurt(), 0) << "before its evolution";
+    EXPECT_GT(hurt(), 0U) << "before its evolution";
     weapon->Dispose();
-    const int before = hurt();
+    const std::size_t before = hurt();
     weapon = &Make<ActiveSkill>(gun.evolution);
     Run(4);
     EXPECT_GT(hurt(), before) << "evolved";
     weapon->Stop();
     Run(3);
     weapon->StartAction();
-    const int revived = hurt();
+    const std::size_t revived = hurt();
     Run(3);
     EXPECT_GT(hurt(), revived) << "after a revival";
     weapon->Dispose();
-    for (TestEnemy* enemy : crowd) Destroy(enemy->Object());
+    for (Enemy* enemy : crowd) enemy->Despawn();
     ObjectPooler::Instance->ClearPool();
     Run(0.1);
     EXPECT_EQ(Scene::Current().ObjectCount(), objects);
