@@ -124,6 +124,7 @@ void SkillController::AddSkillByString(std::string_view key) {
 void SkillController::AddActiveSkill(EActiveSkill skill) {
   const std::string key = Key(skill);
   if (Handle<ActiveSkill>* held = activeSkillDict.Find(skill)) {
+    if (IsAtTopLevel(key)) return;
     (*held)->AddLevel();
     ++dicStringCurrentSkill[key];
   } else if (!activeSkillPrefabs.contains(skill)) {
@@ -143,6 +144,7 @@ void SkillController::AddActiveSkill(EActiveSkill skill) {
 void SkillController::AddPassive(EPassiveSkill skill) {
   const std::string key = Key(skill);
   if (int* level = dicStringCurrentSkill.Find(key)) {
+    if (IsAtTopLevel(key)) return;
     ++*level;
   } else if (std::cmp_less(passiveSkillList.size(), Constant::MAX_SKILL_STLOT)) {
     dicStringCurrentSkill[key] = 1;
@@ -261,6 +263,15 @@ int SkillController::GetMaxLevel(std::string_view key) const {
   if (Helper::TryToEnum(key, evolution)) return dataSkill->EvoleSkillConfigData.at(evolution).MaxLevel;
   DebugCustom::Log("Wrong input string");
   return 0;
+}
+
+int SkillController::TopLevel(std::string_view key) const {
+  return IsActiveSkill(key) ? std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel) : GetMaxLevel(key);
+}
+
+bool SkillController::IsAtTopLevel(std::string_view key) const {
+  const int* level = dicStringCurrentSkill.Find(key);
+  return IsEvoled(key) || (level != nullptr && *level >= TopLevel(key));
 }
 
 bool SkillController::IsActiveSkill(std::string_view key) { return ParseEnum<EActiveSkill>(key).has_value(); }
@@ -420,7 +431,7 @@ std::vector<UpgradeResult> SkillController::GetChestSkill(int skillNumb) const {
     bool found = false;
     for (std::size_t attempt = 0; attempt < levels.size() && !found; ++attempt) {
       auto& [key, level] = *(levels.begin() + Random::Range(0, static_cast<int>(levels.size())));
-      if (IsEvoleSkill(key) || level >= GetMaxLevel(key)) continue;
+      if (IsEvoleSkill(key) || level >= TopLevel(key)) continue;
       ++level;
       results.push_back({key, level});
       found = true;
@@ -447,10 +458,7 @@ std::vector<std::string> SkillController::GetTutSkillNew(int /*lv*/) const {
     }
   }
   // A skill at its own highest level has nothing more to give.
-  std::erase_if(list, [this](const std::string& key) {
-    const int* level = dicStringCurrentSkill.Find(key);
-    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel));
-  });
+  std::erase_if(list, [this](const std::string& key) { return IsAtTopLevel(key); });
   while (list.size() > kOfferCount) list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
   if (list.empty()) return GetListSkillReRoll();
   if (list.size() < kOfferCount) {

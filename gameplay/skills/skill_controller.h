@@ -29,7 +29,8 @@ class SkillController : public Component, public Singleton<SkillController> {
 
   /// A run starts with the vehicle's own weapon.
   void GameInit();
-  /// One pick of a skill key of any kind. A weapon or evolution without a template is not granted.
+  /// One pick of a skill key of any kind. A weapon or evolution without a template is not granted, nor a skill
+  /// already at its top level.
   void AddSkillByString(std::string_view key);
   void AddActiveSkill(EActiveSkill skill);
   /// Refused while six passives are held and this is none of them.
@@ -48,6 +49,10 @@ class SkillController : public Component, public Singleton<SkillController> {
 
   int GetCurrentLevel(std::string_view key) const;
   int GetMaxLevel(std::string_view key) const;
+  /// The level past which a pick of the key gives nothing: a weapon's stops at 5 and at its configured maximum.
+  int TopLevel(std::string_view key) const;
+  /// Held at its top level, or evolved away: one more pick of it gives nothing.
+  bool IsAtTopLevel(std::string_view key) const;
   static bool IsActiveSkill(std::string_view key);
   static bool IsPassiveSkill(std::string_view key);
   static bool IsEvoleSkill(std::string_view key);

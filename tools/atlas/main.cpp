@@ -116,9 +116,9 @@ int Run(int argc, char** argv) {
     const std::filesystem::path folder = cache / file.name;
     std::filesystem::remove_all(folder);
     for (const SvgSymbol& symbol : file.symbols) {
-      const std::filesystem::path document = folder / (symbol.id + ".svg");
+      const std::filesystem::path document = folder / (symbol.DrawingName() + ".svg");
       Write(document, SymbolDocument(file.text, symbol));
-      pool.Add(document, folder / (symbol.id + ".png"));
+      pool.Add(document, folder / (symbol.DrawingName() + ".png"));
     }
     stamps.emplace_back(stamp, wanted);
   }
@@ -139,13 +139,13 @@ int Run(int argc, char** argv) {
   for (std::size_t index = 0; index < files.size(); ++index) {
     const ArtFile& file = files[index];
     for (const SvgSymbol& symbol : file.symbols) {
-      Picture picture = Load(cache / file.name / (symbol.id + ".png"));
+      Picture picture = Load(cache / file.name / (symbol.DrawingName() + ".png"));
       if (picture.width != symbol.PixelWidth() || picture.height != symbol.PixelHeight()) {
         throw std::runtime_error(fmt::format("{}: '{}' was drawn {}x{} pixels, not {}x{}", file.source.string(),
-                                             symbol.id, picture.width, picture.height, symbol.PixelWidth(),
+                                             symbol.DrawingName(), picture.width, picture.height, symbol.PixelWidth(),
                                              symbol.PixelHeight()));
       }
-      pieces.push_back({file.name + "/" + symbol.id, symbol, std::move(picture), FamilyOf(files, index)});
+      pieces.push_back({file.name + "/" + symbol.DrawingName(), symbol, std::move(picture), FamilyOf(files, index)});
     }
   }
   WriteAtlas(pieces, LayOut(pieces, kPageSize), out);
