@@ -89,8 +89,8 @@ void Image::Draw(const Painter& painter) {
 const Sprite& Image::Drawn(const Painter& painter, const Bounds& rect) const {
   const Vec2 stretch = rect.Size() / glm::max(sprite->size, Vec2(1e-6F));
   // A kept proportion shows the sprite at the smaller stretch.
-  const float artUnit = preserveAspect && type == Type::Simple ? std::min(stretch.x, stretch.y)
-                                                                : std::max(stretch.x, stretch.y);
+  const float artUnit =
+      preserveAspect && type == Type::Simple ? std::min(stretch.x, stretch.y) : std::max(stretch.x, stretch.y);
   const float canvasUnit = std::max(Length(painter.toCanvas.x), Length(painter.toCanvas.y));
   return sprite->DrawnAt(artUnit * canvasUnit * DrawList::Current().PixelsPerCanvasUnit());
 }

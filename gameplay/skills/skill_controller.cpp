@@ -124,7 +124,6 @@ void SkillController::AddSkillByString(std::string_view key) {
 void SkillController::AddActiveSkill(EActiveSkill skill) {
   const std::string key = Key(skill);
   if (Handle<ActiveSkill>* held = activeSkillDict.Find(skill)) {
-    if (IsAtTopLevel(key)) return;
     (*held)->AddLevel();
     ++dicStringCurrentSkill[key];
   } else if (!activeSkillPrefabs.contains(skill)) {
@@ -144,7 +143,6 @@ void SkillController::AddActiveSkill(EActiveSkill skill) {
 void SkillController::AddPassive(EPassiveSkill skill) {
   const std::string key = Key(skill);
   if (int* level = dicStringCurrentSkill.Find(key)) {
-    if (IsAtTopLevel(key)) return;
     ++*level;
   } else if (std::cmp_less(passiveSkillList.size(), Constant::MAX_SKILL_STLOT)) {
     dicStringCurrentSkill[key] = 1;
@@ -266,7 +264,7 @@ int SkillController::GetMaxLevel(std::string_view key) const {
 }
 
 int SkillController::TopLevel(std::string_view key) const {
-  return IsActiveSkill(key) ? std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel) : GetMaxLevel(key);
+  return std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel);
 }
 
 bool SkillController::IsAtTopLevel(std::string_view key) const {
@@ -431,7 +429,7 @@ std::vector<UpgradeResult> SkillController::GetChestSkill(int skillNumb) const {
     bool found = false;
     for (std::size_t attempt = 0; attempt < levels.size() && !found; ++attempt) {
       auto& [key, level] = *(levels.begin() + Random::Range(0, static_cast<int>(levels.size())));
-      if (IsEvoleSkill(key) || level >= TopLevel(key)) continue;
+      if (IsEvoleSkill(key) || level >= GetMaxLevel(key)) continue;
       ++level;
       results.push_back({key, level});
       found = true;

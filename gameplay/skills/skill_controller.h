@@ -29,8 +29,7 @@ class SkillController : public Component, public Singleton<SkillController> {
 
   /// A run starts with the vehicle's own weapon.
   void GameInit();
-  /// One pick of a skill key of any kind. A weapon or evolution without a template is not granted, nor a skill
-  /// already at its top level.
+  /// One pick of a skill key of any kind. A weapon or evolution without a template is not granted.
   void AddSkillByString(std::string_view key);
   void AddActiveSkill(EActiveSkill skill);
   /// Refused while six passives are held and this is none of them.
@@ -49,9 +48,10 @@ class SkillController : public Component, public Singleton<SkillController> {
 
   int GetCurrentLevel(std::string_view key) const;
   int GetMaxLevel(std::string_view key) const;
-  /// The level past which a pick of the key gives nothing: a weapon's stops at 5 and at its configured maximum.
+  /// The level past which a pick of the key gives nothing: its configured maximum, and 5 at most, where a weapon's
+  /// own level stops.
   int TopLevel(std::string_view key) const;
-  /// Held at its top level, or evolved away: one more pick of it gives nothing.
+  /// Held at its top level, or evolved away: the offers give no more of it, though a pick still counts.
   bool IsAtTopLevel(std::string_view key) const;
   static bool IsActiveSkill(std::string_view key);
   static bool IsPassiveSkill(std::string_view key);

@@ -26,8 +26,9 @@ struct SvgSymbol {
   int PixelHeight() const;
 };
 
-/// Every symbol of an SVG text, in the order written, each followed by its finer drawing where it asks for one. Throws `std::runtime_error` naming `fileName` and the line of
-/// a symbol that lacks an id or a view box, or whose attributes cannot be read.
+/// Every symbol of an SVG text, in the order written, each followed by its finer drawing where it asks for one. Throws
+/// `std::runtime_error` naming `fileName` and the line of a symbol that lacks an id or a view box, or whose attributes
+/// cannot be read.
 std::vector<SvgSymbol> FindSymbols(std::string_view svg, std::string_view fileName);
 
 /// A document of its own that shows only `symbol`, at its density, and that keeps all that the file defines for it.

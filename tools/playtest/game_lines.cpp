@@ -264,7 +264,8 @@ void AddGameLines(Playtest& playtest) {
       throw std::runtime_error(fmt::format("'{}' names no skill", key));
     }
     // As a player's pick: nothing past the top level, and a refusal is told, not taken for a grant.
-    if (skills.IsAtTopLevel(key)) throw std::runtime_error(fmt::format("'{}' is at its top level, or has evolved", key));
+    if (skills.IsAtTopLevel(key))
+      throw std::runtime_error(fmt::format("'{}' is at its top level, or has evolved", key));
     const int before = skills.GetCurrentLevel(key);
     skills.AddSkillByString(key);
     if (skills.GetCurrentLevel(key) == before) {
