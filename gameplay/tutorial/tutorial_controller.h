@@ -68,7 +68,8 @@ class TutorialController : public Component, public Singleton<TutorialController
   void AddStream(float period);
   /// Where the overlay's anchor goes for a point of the world; none without a camera.
   std::optional<Vec2> AnchorFor(Vec2 point);
-  /// A place in sight for the first enemy, where the message that points at it leaves the vehicle clear.
+  /// A place in sight for the first enemy, where the message that points at it leaves the vehicle clear, and what
+  /// `keepClear` names too where some place does.
   Vec2 FirstEnemyPoint();
 
   int currentId = 0;
