@@ -17,6 +17,12 @@ namespace {
 
 /// The side of the cells that large triangles are cut into for SDL's software triangles, in pixels.
 constexpr float kCellPixels = 128;
+/// Corners are placed on a grid of this many steps a pixel. Two drawings that meet along an edge, such as the tiles of
+/// the ground, reach it by sums of their own that may differ in the last bits; on an edge through pixel centres that
+/// left a line of pixels that neither covered. On the grid both reach the same point.
+constexpr float kStepsPerPixel = 256;
+
+Vec2 OnGrid(Vec2 pixels) { return glm::round(pixels * kStepsPerPixel) / kStepsPerPixel; }
 
 /// Whether SDL's software triangles would overflow on this one: its sums grow with its area in pixels times the
 /// span of its texture in texels. A stretched triangle, which spans few texels (a panel's middle), is drawn whole
@@ -108,7 +114,7 @@ void BatchRasteriser::Draw(const DrawList& list, const Textures& textures, const
   const std::vector<DrawVertex>& from = list.Vertices();
   placed.resize(from.size());
   for (std::size_t i = 0; i < from.size(); ++i) {
-    placed[i] = {letterbox.ToPixels(from[i].position), from[i].uv, from[i].color};
+    placed[i] = {OnGrid(letterbox.ToPixels(from[i].position)), from[i].uv, from[i].color};
   }
   if (!software) {
     vertices.resize(placed.size());
@@ -207,7 +213,8 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
   const Vec2 highest = glm::max(glm::max(triangle[0].uv, triangle[1].uv), triangle[2].uv);
   const auto snapped = [&](const DrawVertex& vertex) {
     DrawVertex on = vertex;
-    on.position = glm::round(vertex.position);
+    // A corner cut along a cell's side is found by a sum of its own, as its triangle's were.
+    on.position = glm::round(OnGrid(vertex.position));
     const Vec2 ap = on.position - a;
     const float v = (ap.x * ac.y - ap.y * ac.x) / area;
     const float w = (ab.x * ap.y - ab.y * ap.x) / area;

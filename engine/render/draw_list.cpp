@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kLookBack = 48;
 constexpr std::uint32_t kNone = UINT32_MAX;
 
+/// Canvas units that one unit of the mapped space covers, along its longer side.
+float ScaleOf(const Affine& toCanvas) { return std::max(Length(toCanvas.x), Length(toCanvas.y)); }
+
 }  // namespace
 
 DrawList& DrawList::Current() { return EngineLocal<DrawList>(); }
@@ -38,8 +41,9 @@ void DrawList::AddMappedQuad(const DrawKey& key, TextureId texture, const std::a
                    firstIndex, 6, area});
 }
 
-void DrawList::AddSprite(const DrawKey& key, const Sprite& sprite, const Affine& toCanvas, Color color, bool flipX,
+void DrawList::AddSprite(const DrawKey& key, const Sprite& shown, const Affine& toCanvas, Color color, bool flipX,
                          bool flipY) {
+  const Sprite& sprite = shown.DrawnAt(ScaleOf(toCanvas) * pixelsPerUnit);
   const Vec2 topLeft = -sprite.pivot;
   const Vec2 bottomRight = sprite.size - sprite.pivot;
   Bounds uv = sprite.uv;
@@ -56,8 +60,9 @@ void DrawList::AddSprite(const DrawKey& key, const Sprite& sprite, const Affine&
           uv, color);
 }
 
-void DrawList::AddSliced(const DrawKey& key, const Sprite& sprite, const Bounds& rect, const Affine& toCanvas,
+void DrawList::AddSliced(const DrawKey& key, const Sprite& shown, const Bounds& rect, const Affine& toCanvas,
                          Color color) {
+  const Sprite& sprite = shown.DrawnAt(ScaleOf(toCanvas) * pixelsPerUnit);
   // The borders shrink together when the rectangle is smaller than they are.
   const Vec2 size = rect.Size();
   const float shrinkX = std::min(1.0F, size.x / std::max(sprite.border[0] + sprite.border[2], 1e-6F));

@@ -51,11 +51,21 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& assetFolder) {
         fail("a sprite needs a name, a page, a pixel rectangle, a size, a pivot and four borders");
       }
       if (page < 0 || page >= std::ssize(pageSizes)) fail(fmt::format("there is no page {}", page));
+      if (sprite.size.x > 0) sprite.density = pixels.max.x / sprite.size.x;
       pixels.max += pixels.min;  // Given as a width and a height.
       sprite.texture = static_cast<TextureId>(page + 1);
       sprite.uv = {pixels.min / pageSizes[page], pixels.max / pageSizes[page]};
       const std::string name = sprite.name;
-      if (!sprites.emplace(name, std::move(sprite)).second) fail(fmt::format("'{}' is given twice", name));
+      if (const std::size_t at = name.find('@'); at != std::string::npos) {
+        const auto drawn = sprites.find(std::string_view(name).substr(0, at));
+        if (drawn == sprites.end()) fail(fmt::format("'{}' is a finer drawing of no sprite before it", name));
+        sprite.name = drawn->first;
+        const auto [larger, added] = largerDrawings.emplace(drawn->first, std::move(sprite));
+        if (!added) fail(fmt::format("'{}' has two finer drawings", drawn->first));
+        drawn->second.larger = &larger->second;
+      } else if (!sprites.emplace(name, std::move(sprite)).second) {
+        fail(fmt::format("'{}' is given twice", name));
+      }
     } else {
       fail(fmt::format("'{}' is neither a page nor a sprite", kind));
     }

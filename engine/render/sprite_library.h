@@ -29,6 +29,8 @@ class SpriteLibrary {
  private:
   std::vector<std::shared_ptr<const AtlasPage>> pages;
   std::map<std::string, Sprite, std::less<>> sprites;  ///< A map, so that sprites stay where fields point to them.
+  /// The finer drawings, under their sprites' names; each sprite that has one points to it.
+  std::map<std::string, Sprite, std::less<>> largerDrawings;
 };
 
 }  // namespace orvell

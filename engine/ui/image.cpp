@@ -59,8 +59,9 @@ void Image::Draw(const Painter& painter) {
   Bounds rect = transform != nullptr ? transform->LocalRect() : Bounds{};
   if (transform == nullptr && sprite != nullptr) rect = {-sprite->size * 0.5F, sprite->size * 0.5F};
   rect.max.y = std::max(rect.min.y, rect.max.y - painter.sink);
-  const TextureId texture = sprite != nullptr ? sprite->texture : 0;
-  const Bounds uv = sprite != nullptr ? sprite->uv : Bounds{{0, 0}, {1, 1}};
+  const Sprite* drawn = sprite != nullptr ? &Drawn(painter, rect) : nullptr;
+  const TextureId texture = drawn != nullptr ? drawn->texture : 0;
+  const Bounds uv = drawn != nullptr ? drawn->uv : Bounds{{0, 0}, {1, 1}};
   const float amount = std::clamp(fillAmount, 0.0F, 1.0F);
 
   if (type == Type::Sliced && sprite != nullptr && sprite->IsSliced()) {
@@ -69,7 +70,7 @@ void Image::Draw(const Painter& painter) {
     DrawList::Current().AddSliced(painter.key, *sprite, {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}},
                                   painter.toCanvas * flip, tinted);
   } else if (type == Type::Filled && fill == Fill::Radial) {
-    DrawRadial(painter, rect, tinted);
+    DrawRadial(painter, rect, texture, uv, tinted);
   } else if (type == Type::Filled) {
     if (amount <= 0) return;
     const Vec2 high = fill == Fill::Horizontal ? Vec2(amount, 1) : Vec2(1, amount);
@@ -85,11 +86,19 @@ void Image::Draw(const Painter& painter) {
   }
 }
 
-void Image::DrawRadial(const Painter& painter, const Bounds& rect, Color tinted) const {
+const Sprite& Image::Drawn(const Painter& painter, const Bounds& rect) const {
+  const Vec2 stretch = rect.Size() / glm::max(sprite->size, Vec2(1e-6F));
+  // A kept proportion shows the sprite at the smaller stretch.
+  const float artUnit =
+      preserveAspect && type == Type::Simple ? std::min(stretch.x, stretch.y) : std::max(stretch.x, stretch.y);
+  const float canvasUnit = std::max(Length(painter.toCanvas.x), Length(painter.toCanvas.y));
+  return sprite->DrawnAt(artUnit * canvasUnit * DrawList::Current().PixelsPerCanvasUnit());
+}
+
+void Image::DrawRadial(const Painter& painter, const Bounds& rect, TextureId texture, const Bounds& uv,
+                       Color tinted) const {
   // Eight slices of 45 degrees, each between a corner and the middle of a side, so that each lies on one side.
   const float end = std::clamp(fillAmount, 0.0F, 1.0F) * 360;
-  const TextureId texture = sprite != nullptr ? sprite->texture : 0;
-  const Bounds uv = sprite != nullptr ? sprite->uv : Bounds{{0, 0}, {1, 1}};
   const auto at = [&rect](Vec2 square) { return rect.Centre() + square * rect.Size() * 0.5F; };
   for (float from = 0; from < end; from += 45) {
     const std::array<Vec2, 3> corners{rect.Centre(), at(OnSquare(from)), at(OnSquare(std::min(from + 45, end)))};

@@ -24,7 +24,9 @@ class Image : public SpriteHolder, public Graphic {
   bool preserveAspect = false;
 
  private:
-  void DrawRadial(const Painter& painter, const Bounds& rect, Color color) const;
+  void DrawRadial(const Painter& painter, const Bounds& rect, TextureId texture, const Bounds& uv, Color color) const;
+  /// The drawing of the sprite that is sharp over `rect` as the painter places it.
+  const Sprite& Drawn(const Painter& painter, const Bounds& rect) const;
 };
 
 }  // namespace orvell::ui

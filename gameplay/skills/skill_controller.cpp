@@ -264,6 +264,15 @@ int SkillController::GetMaxLevel(std::string_view key) const {
   return 0;
 }
 
+int SkillController::TopLevel(std::string_view key) const {
+  return std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel);
+}
+
+bool SkillController::IsAtTopLevel(std::string_view key) const {
+  const int* level = dicStringCurrentSkill.Find(key);
+  return IsEvoled(key) || (level != nullptr && *level >= TopLevel(key));
+}
+
 bool SkillController::IsActiveSkill(std::string_view key) { return ParseEnum<EActiveSkill>(key).has_value(); }
 
 bool SkillController::IsPassiveSkill(std::string_view key) { return ParseEnum<EPassiveSkill>(key).has_value(); }
@@ -448,10 +457,7 @@ std::vector<std::string> SkillController::GetTutSkillNew(int /*lv*/) const {
     }
   }
   // A skill at its own highest level has nothing more to give.
-  std::erase_if(list, [this](const std::string& key) {
-    const int* level = dicStringCurrentSkill.Find(key);
-    return IsEvoled(key) || (level != nullptr && *level >= std::min(GetMaxLevel(key), ActiveSkill::kHighestLevel));
-  });
+  std::erase_if(list, [this](const std::string& key) { return IsAtTopLevel(key); });
   while (list.size() > kOfferCount) list.erase(list.begin() + Random::Range(0, static_cast<int>(list.size())));
   if (list.empty()) return GetListSkillReRoll();
   if (list.size() < kOfferCount) {

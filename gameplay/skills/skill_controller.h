@@ -48,6 +48,11 @@ class SkillController : public Component, public Singleton<SkillController> {
 
   int GetCurrentLevel(std::string_view key) const;
   int GetMaxLevel(std::string_view key) const;
+  /// The level past which a pick of the key gives nothing: its configured maximum, and 5 at most, where a weapon's
+  /// own level stops.
+  int TopLevel(std::string_view key) const;
+  /// Held at its top level, or evolved away: the offers give no more of it, though a pick still counts.
+  bool IsAtTopLevel(std::string_view key) const;
   static bool IsActiveSkill(std::string_view key);
   static bool IsPassiveSkill(std::string_view key);
   static bool IsEvoleSkill(std::string_view key);

@@ -1,5 +1,8 @@
 #include "gameplay/tutorial/tutorial_controller.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 #include "engine/content/checks.h"
 #include "engine/content/fields.h"
 #include "engine/render/camera.h"
@@ -23,6 +26,10 @@ const Registered<TutorialController> kTutorialController;
 /// World units between the first enemy and the edges of what the player sees: its half size, and the length of the
 /// hand that points at it from above.
 constexpr float kFirstEnemyMargin = 1;
+/// World units from the vehicle's middle past the end of its turret, turned any way: what the first message leaves
+/// clear. Places are drawn at random until one does, this many at most.
+constexpr float kVehicleReach = 0.85F;
+constexpr int kFirstEnemyDraws = 40;
 
 /// The boss: the tutorial's own enemy, a hundred times as tough, twice as big and ten times as heavy.
 constexpr float kBossHp = 100;
@@ -45,6 +52,7 @@ void TutorialController::Describe(Fields& fields) {
   fields("enemyToSpawn", enemyToSpawn);
   fields("popupTut", popupTut);
   fields("popupTaptoPlay", popupTaptoPlay);
+  fields("keepClear", keepClear);
 }
 
 void TutorialController::Check(Checks& checks) const {
@@ -97,18 +105,49 @@ void TutorialController::ShowTut() {
   ++currentId;
 }
 
-void TutorialController::SetAnchor(Vec2 point) {
+std::optional<Vec2> TutorialController::AnchorFor(Vec2 point) {
   const Camera* camera = Camera::Main();
-  if (camera == nullptr) return;
+  if (camera == nullptr) return std::nullopt;
   ui::RectTransform& anchor = *popupTut->childRect;
   anchor.Object().SetPosition(ui::CanvasFromScene().Point(camera->WorldToCanvas(point)));
-  currentStep.anchor = anchor.AnchoredPosition();
+  return anchor.AnchoredPosition();
+}
+
+void TutorialController::SetAnchor(Vec2 point) {
+  if (const std::optional<Vec2> anchor = AnchorFor(point)) currentStep.anchor = *anchor;
+}
+
+Vec2 TutorialController::FirstEnemyPoint() {
+  // Where the player sees it whole, as the tutorial points at it: not under the banner or the display.
+  const auto draw = [] { return Helper::GetRandomPosInSight(kFirstEnemyMargin); };
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return draw();
+  const Vec2 vehicle = Player::Instance->Position();
+  const Vec2 corner = camera->WorldToCanvas(vehicle - Vec2(kVehicleReach));
+  const Vec2 opposite = camera->WorldToCanvas(vehicle + Vec2(kVehicleReach));
+  const Bounds body{glm::min(corner, opposite), glm::max(corner, opposite)};
+  // The first place that leaves everything clear; else the first that leaves at least the vehicle clear.
+  std::optional<Vec2> clearOfVehicle;
+  Vec2 point{0};
+  for (int drawn = 0; drawn < kFirstEnemyDraws; ++drawn) {
+    point = draw();
+    const std::array<Bounds, 2> message = popupTut->MessageAreas(*AnchorFor(point));
+    const auto covers = [&message](const Bounds& area) {
+      return std::ranges::any_of(message, [&area](const Bounds& part) { return part.Overlaps(area); });
+    };
+    if (covers(body)) continue;
+    if (!clearOfVehicle) clearOfVehicle = point;
+    const bool coversMore = std::ranges::any_of(keepClear, [&covers](const Handle<ui::RectTransform>& part) {
+      return part && part->Object().IsActiveInScene() && covers(part->CanvasBounds());
+    });
+    if (!coversMore) return point;
+  }
+  return clearOfVehicle.value_or(point);
 }
 
 void TutorialController::SpawnEnemy() {
   if (firstEnemy) {
-    // Where the player sees it whole, as the tutorial points at it: not under the banner or the display.
-    pos = Helper::GetRandomPosInSight(kFirstEnemyMargin);
+    pos = FirstEnemyPoint();
     Enemy::SpawnEmptyEnemy(enemyToSpawn, pos).Init(false, 1, 1, 1, 1, 1);
     firstEnemy = false;
     Events::Emit(Constant::TUT_ON_FIRST_ENEMY_IN_SCENE, pos);

@@ -11,6 +11,9 @@ namespace orvell {
 
 class Enemy;
 class PopupTut;
+namespace ui {
+class RectTransform;
+}
 
 /// The scripted first run: weak enemies of one kind, messages tied to the first enemy, the first kill, the first
 /// three level-ups and the first evolution offered, then a boss whose death wins, and a last message at home. Each
@@ -56,10 +59,18 @@ class TutorialController : public Component, public Singleton<TutorialController
   Template<Enemy> enemyToSpawn;
   Handle<PopupTut> popupTut;
   Handle<SceneObject> popupTaptoPlay;
+  /// What the first enemy's message leaves clear, besides the vehicle, where it can: parts of the display and the
+  /// joystick.
+  std::vector<Handle<ui::RectTransform>> keepClear;
 
  private:
   /// One more stream of enemies, a spawn every `period` seconds.
   void AddStream(float period);
+  /// Where the overlay's anchor goes for a point of the world; none without a camera.
+  std::optional<Vec2> AnchorFor(Vec2 point);
+  /// A place in sight for the first enemy, where the message that points at it leaves the vehicle clear, and what
+  /// `keepClear` names too where some place does.
+  Vec2 FirstEnemyPoint();
 
   int currentId = 0;
   TutorialStep currentStep;

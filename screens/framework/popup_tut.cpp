@@ -49,11 +49,15 @@ void PopupTut::InitTut(const std::string& textTut, bool _showBlack, bool _overri
   Color backdrop = ui::TextBase::kInk;
   backdrop.a = _showBlack ? kBackdropAlpha : 0;
   Black->color = backdrop;
+  PlaceHand(Vec2(0));
   if (_overrideAnchor) {
     if (_targetAnchor != nullptr) {
       SetHighlight(*_targetAnchor);
     } else {
-      rectTut->SetAnchoredPosition(OnScreen(anchorPosition));
+      const Vec2 placed = OnScreen(anchorPosition);
+      rectTut->SetAnchoredPosition(placed);
+      // A bubble moved to stay on the screen leaves its hand pointing at the anchor.
+      PlaceHand(anchorPosition - placed);
     }
   }
   currentButton = interActiveButton;
@@ -84,6 +88,31 @@ Vec2 PopupTut::OnScreen(Vec2 anchorPosition) const {
     if (high[axis] > half[axis]) shift[axis] = half[axis] - high[axis];
   }
   return anchorPosition + shift;
+}
+
+const PopupTut::HandRest& PopupTut::RestingHand() {
+  if (!handRest) {
+    ui::RectTransform& hand = *handPoint->Get<ui::RectTransform>();
+    const Vec2 anchored = hand.AnchoredPosition();  // Brings its local position up to date too.
+    handRest = HandRest{anchored, handPoint->LocalPosition(), hand.LocalRect()};
+  }
+  return *handRest;
+}
+
+void PopupTut::PlaceHand(Vec2 offset) {
+  handPoint->Get<ui::RectTransform>()->SetAnchoredPosition(RestingHand().anchored + offset);
+}
+
+std::array<Bounds, 2> PopupTut::MessageAreas(Vec2 anchorPosition) {
+  // Anchored positions run up from the middle of the overlay, which covers the screen.
+  const Vec2 middle = Object().Get<ui::RectTransform>()->CanvasBounds().Centre();
+  const auto onScreen = [middle](Vec2 at, const Bounds& rect) {
+    return Bounds{{middle.x + at.x + rect.min.x, middle.y - at.y - rect.max.y},
+                  {middle.x + at.x + rect.max.x, middle.y - at.y - rect.min.y}};
+  };
+  // The hand keeps its place to the anchor, as if the bubble had not moved.
+  const HandRest& hand = RestingHand();
+  return {onScreen(OnScreen(anchorPosition), rectTut->LocalRect()), onScreen(anchorPosition + hand.local, hand.rect)};
 }
 
 void PopupTut::SetHighlight(SceneObject& target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -29,6 +31,9 @@ class PopupTut : public UIBase {
                Vec2 anchorPosition, ui::Button* interActiveButton, bool activeHand, bool _hideOnClick);
   /// Moves the bubble onto something in the scene.
   void SetHighlight(SceneObject& target);
+  /// What the bubble and the hand that points at the anchor each cover on the screen (canvas units from the top left,
+  /// y running down) for a step placed at `anchorPosition`.
+  std::array<Bounds, 2> MessageAreas(Vec2 anchorPosition);
   /// The overlay's full-screen button.
   void OnClick();
   void Test() {}
@@ -49,6 +54,16 @@ class PopupTut : public UIBase {
  private:
   /// Where the bubble goes for that anchor so that all of it stays on the screen.
   Vec2 OnScreen(Vec2 anchorPosition) const;
+  /// Moves the hand by `offset` from where the content lays it on the bubble.
+  void PlaceHand(Vec2 offset);
+  /// The hand's rectangle and its place on the bubble as the content lays them, noted before any step moves it.
+  struct HandRest {
+    Vec2 anchored{0};
+    Vec2 local{0};
+    Bounds rect;
+  };
+  const HandRest& RestingHand();
+  std::optional<HandRest> handRest;
 
   /// What lifts `currentButton`, when the overlay put it there.
   Handle<ui::Canvas> lift;

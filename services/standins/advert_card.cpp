@@ -28,6 +28,7 @@ constexpr Color kPanelShade = Hex(0x322b50);
 constexpr Color kGold = Hex(0xffc53d);
 constexpr Color kGoldShade = Hex(0xd9821b);
 constexpr Color kRed = Hex(0xff4d5e);
+constexpr Color kBannerText = Hex(0x8a82ad);
 /// Above every screen of the game.
 constexpr int kOnTop = 30000;
 
@@ -161,14 +162,11 @@ AdvertBanner& AdvertBanner::Show() {
   auto& rect = *strip.Get<ui::RectTransform>();
   rect.SetAnchors({0, 0}, {1, 0});
   rect.SetSizeDelta({0, kHeight});
-  auto& face = strip.Add<ui::Image>();
-  face.color = kPanelShade;
-  if (const Sprite* sprite = KitSprite("ui/kit/panel_dark")) {
-    face.color = Color{};
-    face.sprite = sprite;
-    face.type = ui::Image::Type::Sliced;
-  }
-  Label(strip, "ADVERT  -  PLACEHOLDER BANNER", {500, 40}, {0, 0}, 22, kGold);
+  // A quiet ink strip that says what it stands for, as a real banner's slot would sit under the game.
+  strip.Add<ui::Image>().color = kInk;
+  ui::Text& label = Label(strip, "advert banner", {500, 30}, {0, 0}, 18, kBannerText);
+  label.font = "Bold";
+  label.outline = 0;
   Showing().banner = &banner;
   return banner;
 }

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "gameplay/skills/skill_controller.h"
+#include "gameplay/weapons/active_skill.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace orvell {
@@ -50,6 +53,26 @@ TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatHurtsOnlyWhenAskedTo) {
   Do("wait 3");
   run = State()["run"];
   EXPECT_LT(run["hp"].get<float>(), run["maxHp"].get<float>());
+}
+
+TEST_F(PlaytestDriver, GrantsASkillNoFurtherThanAPlayerCouldTakeIt) {
+  Launch({});
+  ReachHome();
+  Do("tap Play");
+  Until("UIInGame", 2);
+  const SkillController& skills = *SkillController::Instance;
+  // The vehicle's own weapon, and a passive that is not yet held.
+  for (const char* key : {"Machine_Gun", "Projectile_Number_Increase"}) {
+    SCOPED_TRACE(key);
+    const int top = skills.TopLevel(key);
+    while (State()["run"]["skills"].value(key, 0) < top) Do(fmt::format("grant {}", key));
+    const Json refused = Ask(fmt::format("grant {}", key));
+    EXPECT_FALSE(refused["ok"].get<bool>());
+    EXPECT_NE(refused["error"].get<std::string>().find("top level"), std::string::npos) << refused.dump();
+    EXPECT_EQ(State()["run"]["skills"][key], top);
+  }
+  const Handle<ActiveSkill>& weapon = *skills.activeSkillDict.Find(EActiveSkill::Machine_Gun);
+  EXPECT_EQ(weapon->CurrentLevel(), skills.TopLevel("Machine_Gun")) << "the weapon itself agrees";
 }
 
 TEST_F(PlaytestDriver, TheMonkeyPlaysTheSameGameForTheSameSeedAndRefusesWhatIsNoCount) {

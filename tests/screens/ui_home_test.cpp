@@ -255,6 +255,18 @@ TEST_F(UiHomeTest, TheConsentIsAskedOnceEverAfterTheFirstSplash) {
   EXPECT_FALSE(Shown(*home.startScene)) << "the splash covers only a launch's first showing";
 }
 
+TEST_F(UiHomeTest, WhileTheConsentIsAskedOnlyItsOwnButtonsTakeTaps) {
+  Launch();
+  Run(3);
+  const SceneObject& consent = *Home().gdprPopup;
+  ASSERT_TRUE(Shown(consent));
+  const std::vector<ui::TappableButton> tappable = ui::TappableButtons();
+  EXPECT_FALSE(tappable.empty());
+  for (const ui::TappableButton& button : tappable) {
+    EXPECT_TRUE(button.button->Object().IsWithin(consent)) << button.name << " takes taps over the consent";
+  }
+}
+
 TEST_F(UiHomeTest, ALaunchAfterAnUnansweredConsentDoesNotAskAgain) {
   Launch();
   Run(3);

@@ -95,7 +95,8 @@ void WriteAtlas(const std::vector<AtlasPiece>& pieces, const AtlasLayout& layout
   // The index comes last, so that it never names pages that are not there.
   std::string index =
       "# page FILE WIDTH HEIGHT\n"
-      "# sprite NAME PAGE X Y WIDTH HEIGHT (pixels) SIZE_X SIZE_Y PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM (art units)\n";
+      "# sprite NAME PAGE X Y WIDTH HEIGHT (pixels) SIZE_X SIZE_Y PIVOT_X PIVOT_Y LEFT TOP RIGHT BOTTOM (art units)\n"
+      "# NAME@DENSITY: the finer drawing of the sprite NAME, given before it\n";
   // Compressing a page takes a while: each has a thread of its own.
   std::vector<std::future<void>> writes;
   for (std::size_t page = 0; page < layout.pages.size(); ++page) {

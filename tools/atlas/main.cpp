@@ -22,7 +22,7 @@ namespace {
 /// Rises whenever the maker draws differently, so that every file is drawn again.
 constexpr int kDrawingVersion = 1;
 /// Rises whenever the pages are packed differently, so that they are packed again.
-constexpr int kPackingVersion = 2;
+constexpr int kPackingVersion = 3;
 constexpr int kPageSize = 4096;
 /// The art that a run draws among its crowds, which comes first so that it shares as few pages as it can; each file
 /// of the art keeps to one page, so that an animation never changes page between its frames.
@@ -82,13 +82,15 @@ std::vector<ArtFile> FindArt(const std::filesystem::path& art) {
   return files;
 }
 
-/// Where the file's pieces come in the packing: the run's art first, then the rest, each in the order of names.
-int FamilyOf(const std::vector<ArtFile>& files, std::size_t file) {
+/// Where the file's pieces come in the packing: the run's art first, then the rest, each in the order of names, and
+/// the finer drawings last, apart from the pages that a run draws from.
+int FamilyOf(const std::vector<ArtFile>& files, std::size_t file, const SvgSymbol& symbol) {
   const auto ofTheRun = [](const std::string& name) {
     const std::string_view top = std::string_view(name).substr(0, name.find('/'));
     return std::ranges::find(kRunArt, top) != std::end(kRunArt);
   };
   const int count = static_cast<int>(files.size());
+  if (symbol.isLargeDrawing) return static_cast<int>(file) + 2 * count;
   return static_cast<int>(file) + (ofTheRun(files[file].name) ? 0 : count);
 }
 
@@ -116,9 +118,9 @@ int Run(int argc, char** argv) {
     const std::filesystem::path folder = cache / file.name;
     std::filesystem::remove_all(folder);
     for (const SvgSymbol& symbol : file.symbols) {
-      const std::filesystem::path document = folder / (symbol.id + ".svg");
+      const std::filesystem::path document = folder / (symbol.DrawingName() + ".svg");
       Write(document, SymbolDocument(file.text, symbol));
-      pool.Add(document, folder / (symbol.id + ".png"));
+      pool.Add(document, folder / (symbol.DrawingName() + ".png"));
     }
     stamps.emplace_back(stamp, wanted);
   }
@@ -139,13 +141,14 @@ int Run(int argc, char** argv) {
   for (std::size_t index = 0; index < files.size(); ++index) {
     const ArtFile& file = files[index];
     for (const SvgSymbol& symbol : file.symbols) {
-      Picture picture = Load(cache / file.name / (symbol.id + ".png"));
+      Picture picture = Load(cache / file.name / (symbol.DrawingName() + ".png"));
       if (picture.width != symbol.PixelWidth() || picture.height != symbol.PixelHeight()) {
         throw std::runtime_error(fmt::format("{}: '{}' was drawn {}x{} pixels, not {}x{}", file.source.string(),
-                                             symbol.id, picture.width, picture.height, symbol.PixelWidth(),
+                                             symbol.DrawingName(), picture.width, picture.height, symbol.PixelWidth(),
                                              symbol.PixelHeight()));
       }
-      pieces.push_back({file.name + "/" + symbol.id, symbol, std::move(picture), FamilyOf(files, index)});
+      pieces.push_back(
+          {file.name + "/" + symbol.DrawingName(), symbol, std::move(picture), FamilyOf(files, index, symbol)});
     }
   }
   WriteAtlas(pieces, LayOut(pieces, kPageSize), out);

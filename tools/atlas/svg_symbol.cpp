@@ -61,6 +61,8 @@ std::string Number(float value) { return fmt::format("{}", value); }
 int SvgSymbol::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(viewBox[2] * density))); }
 int SvgSymbol::PixelHeight() const { return std::max(1, static_cast<int>(std::lround(viewBox[3] * density))); }
 
+std::string SvgSymbol::DrawingName() const { return isLargeDrawing ? fmt::format("{}@{}", id, density) : id; }
+
 std::vector<SvgSymbol> FindSymbols(std::string_view svg, std::string_view fileName) {
   std::vector<SvgSymbol> symbols;
   for (std::size_t start = svg.find("<symbol"); start != std::string_view::npos;
@@ -83,6 +85,13 @@ std::vector<SvgSymbol> FindSymbols(std::string_view svg, std::string_view fileNa
       if (density < 1 || density != std::floor(density)) fail("'data-density' must be a whole number of pixels");
       symbol.density = static_cast<int>(density);
     }
+    if (attributes.contains("data-large-density")) {
+      const float large = Exactly<1>(attributes, "data-large-density", fail)[0];
+      if (large <= static_cast<float>(symbol.density) || large != std::floor(large)) {
+        fail("'data-large-density' must be a whole number of pixels, above the symbol's density");
+      }
+      symbol.largeDensity = static_cast<int>(large);
+    }
     if (attributes.contains("data-slice")) symbol.slice = Exactly<4>(attributes, "data-slice", fail);
     if (symbol.slice[0] + symbol.slice[2] > symbol.viewBox[2] ||
         symbol.slice[1] + symbol.slice[3] > symbol.viewBox[3] ||
@@ -93,7 +102,15 @@ std::vector<SvgSymbol> FindSymbols(std::string_view svg, std::string_view fileNa
     if (std::ranges::any_of(symbols, [&](const SvgSymbol& other) { return other.id == symbol.id; })) {
       fail(fmt::format("'{}' is given twice", symbol.id));
     }
-    symbols.push_back(std::move(symbol));
+    if (symbol.largeDensity > 0) {
+      SvgSymbol large = symbol;
+      large.density = symbol.largeDensity;
+      large.isLargeDrawing = true;
+      symbols.push_back(std::move(symbol));
+      symbols.push_back(std::move(large));
+    } else {
+      symbols.push_back(std::move(symbol));
+    }
   }
   return symbols;
 }

@@ -258,11 +258,19 @@ void AddGameLines(Playtest& playtest) {
     if (!GameplayManager::Instance || GameplayManager::Instance->State() == GameState::MainUi) {
       throw std::runtime_error("no run is being played");
     }
-    if (!SkillController::Instance->IsActiveSkill(words[1]) && !SkillController::Instance->IsPassiveSkill(words[1]) &&
-        !SkillController::Instance->IsEvoleSkill(words[1])) {
-      throw std::runtime_error(fmt::format("'{}' names no skill", words[1]));
+    SkillController& skills = *SkillController::Instance;
+    const std::string& key = words[1];
+    if (!skills.IsActiveSkill(key) && !skills.IsPassiveSkill(key) && !skills.IsEvoleSkill(key)) {
+      throw std::runtime_error(fmt::format("'{}' names no skill", key));
     }
-    SkillController::Instance->AddSkillByString(words[1]);
+    // As a player's pick: nothing past the top level, and a refusal is told, not taken for a grant.
+    if (skills.IsAtTopLevel(key))
+      throw std::runtime_error(fmt::format("'{}' is at its top level, or has evolved", key));
+    const int before = skills.GetCurrentLevel(key);
+    skills.AddSkillByString(key);
+    if (skills.GetCurrentLevel(key) == before) {
+      throw std::runtime_error(fmt::format("'{}' cannot be taken now: every slot is full or it needs more", key));
+    }
   });
 
   playtest.AddCommand("crowd", [crowd](const Playtest::Words& words, Json&) {

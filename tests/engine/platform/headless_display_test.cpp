@@ -121,6 +121,25 @@ TEST_F(HeadlessDisplayTest, ALargeTurnedSpriteThatCrossesTheEdgeIsDrawnUnsmeared
   EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(HeadlessDisplayTest, TilesThatMeetOnAPixelsMiddleLeaveNoSeamWhateverTheLastBitsOfTheirSums) {
+  // Two tiles side by side, meeting at the middle of the view, which at 405 pixels across falls on the middle of
+  // pixel 202. Each reaches the edge by a sum of its own, a hair short of it or past it, as tiles far from the
+  // origin do.
+  Sprite tile{.texture = texture, .uv = {{0, 0}, {1, 1}}, .size = {200, 200}, .pivot = {100, 100}};
+  for (const float centre : {-1.000001F, 1.000001F}) {
+    auto& renderer = CreateObject("Tile").Add<SpriteRenderer>();
+    renderer.sprite = &tile;
+    renderer.Object().SetPosition({centre, 0});
+  }
+  const auto display = Display::Headless(405, 720);
+  const Image frame = Frame(*display);
+  int uncovered = 0;
+  for (int y = 300; y < 420; ++y) {
+    if (frame.At(202, y) != kOrange) ++uncovered;
+  }
+  EXPECT_EQ(uncovered, 0) << "the ground shows between the tiles";
+}
+
 TEST(WindowDisplayTest, WithoutADisplayOpeningAWindowSaysWhy) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   unsetenv("DISPLAY");

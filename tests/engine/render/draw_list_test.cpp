@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/sprite.h"
+
 #include <gmock/gmock.h>
 
 #include <random>
@@ -45,6 +47,30 @@ class DrawListTest : public testing::Test {
   DrawList list;
   std::vector<Quad> quads;
 };
+
+TEST_F(DrawListTest, ASpriteShownLargerThanItsOwnDrawingServesIsDrawnFromItsFinerOne) {
+  Sprite finer{.texture = 2, .size = {40, 20}, .border = {5, 5, 5, 5}, .density = 5};
+  const Sprite sprite{.texture = 1, .size = {40, 20}, .border = {5, 5, 5, 5}, .density = 2, .larger = &finer};
+  const Sprite alone{.texture = 3, .size = {40, 20}, .density = 2};
+  struct Case {
+    const Sprite* sprite;
+    float canvasUnitsPerArtUnit;
+    float pixelsPerCanvasUnit;
+    TextureId drawn;
+  };
+  for (const Case& at : {Case{&sprite, 1, 2, 1}, Case{&sprite, 2.3F, 2, 2}, Case{&sprite, 1, 0.75F, 1},
+                         Case{&sprite, 0.5F, 4, 1}, Case{&sprite, 3, 1, 2}, Case{&alone, 4, 2, 3}}) {
+    SCOPED_TRACE(testing::Message() << at.canvasUnitsPerArtUnit << " x " << at.pixelsPerCanvasUnit);
+    list.Clear();
+    list.SetPixelsPerCanvasUnit(at.pixelsPerCanvasUnit);
+    const float scale = at.canvasUnitsPerArtUnit;
+    // Turned a quarter, which must not change the scale that it is seen at.
+    list.AddSprite({}, *at.sprite, {{0, scale}, {-scale, 0}, {100, 100}}, kWhite);
+    list.AddSliced({.order = 1}, *at.sprite, {{0, 0}, {80, 40}}, {{scale, 0}, {0, scale}, {0, 0}}, kWhite);
+    list.Build();
+    for (const DrawBatch& batch : list.Batches()) EXPECT_EQ(batch.texture, at.drawn);
+  }
+}
 
 TEST_F(DrawListTest, DrawingsApartFromEachOtherJoinTheBatchOfTheirTexture) {
   for (int i = 0; i < 6; ++i) Add({static_cast<TextureId>(1 + i % 2), At(20.0F * i, 0)});

@@ -32,6 +32,7 @@ class ImageTest : public UiFixture {
 
   ui::Image* image = nullptr;
   Sprite sprite;
+  Sprite finer;  ///< For the tests that give the sprite a finer drawing.
 };
 
 TEST_F(ImageTest, AHorizontalFillShowsThatShareOfTheSpriteFromTheLeft) {
@@ -74,6 +75,29 @@ TEST_F(ImageTest, ASlicedImageKeepsItsBordersAndSinksFromTheTopWhenHeld) {
   const auto& sunk = DrawList::Current().Vertices();
   EXPECT_EQ(sunk[0].position, Vec2(170, 445));
   EXPECT_EQ(sunk.back().position, Vec2(350, 520));
+}
+
+TEST_F(ImageTest, AnImageShownLargerThanItsSpritesOwnDrawingTakesTheFinerOne) {
+  sprite.density = 2;
+  finer = sprite;
+  finer.uv = {{0, 0}, {0.5F, 0.5F}};
+  finer.density = 5;
+  sprite.larger = &finer;
+  // The 64-unit sprite over the 100 x 50 bar: kept in proportion it is shown at 50 / 64 of its size, else at 100 / 64.
+  struct Case {
+    bool preserveAspect;
+    float pixelsPerCanvasUnit;
+    Vec2 uvAtTopLeft;
+  };
+  for (const Case& at :
+       {Case{true, 2, {0.5F, 0}}, Case{true, 4, {0, 0}}, Case{false, 1, {0.5F, 0}}, Case{false, 2, {0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << at.preserveAspect << " at " << at.pixelsPerCanvasUnit);
+    image->preserveAspect = at.preserveAspect;
+    DrawList::Current().SetPixelsPerCanvasUnit(at.pixelsPerCanvasUnit);
+    const auto& drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 4U);
+    EXPECT_EQ(drawn[0].uv, at.uvAtTopLeft);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <string_view>
 
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/player.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/skills/skill_controller.h"
 #include "gameplay/tutorial/tutorial_controller.h"
@@ -21,9 +25,9 @@ class TutorialTest : public HomeFixture {
     return read;
   }
 
-  void FirstStart() {
+  void FirstStart(std::uint64_t seed = 1) {
     engine.reset();
-    engine.emplace(EngineSetup{.content = ShippedContent(), .dataFolder = folder, .seed = 1, .utc = kNoon});
+    engine.emplace(EngineSetup{.content = ShippedContent(), .dataFolder = folder, .seed = seed, .utc = kNoon});
     InstallLocalServices();
     Scene::Current().Load(0);
     Run(0.3);
@@ -72,6 +76,39 @@ TEST_F(TutorialTest, AFirstStartWaitsForATapThenTeachesStepByStepWithTheRunStopp
   EXPECT_FALSE(MessageUp());
 }
 
+TEST_F(TutorialTest, TheFirstEnemysMessageLeavesTheVehicleTheDisplayAndTheJoystickClearAndItsHandPointsAtTheEnemy) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    FirstStart(seed);
+    TapToPlay();
+    Dismiss();
+    Dismiss();
+    Run(0.6);
+    ASSERT_EQ(Message(), "Here comes an enemy. Keep your distance!");
+    // The vehicle's body, half a world unit around its middle, as the screen shows it.
+    const Camera& camera = *Camera::Main();
+    const Vec2 vehicle = Player::Instance->Position();
+    const Vec2 corner = camera.WorldToCanvas(vehicle - Vec2(0.5F));
+    const Vec2 opposite = camera.WorldToCanvas(vehicle + Vec2(0.5F));
+    const Bounds body{glm::min(corner, opposite), glm::max(corner, opposite)};
+    const ui::RectTransform& hand = *Overlay().handPoint->Get<ui::RectTransform>();
+    EXPECT_FALSE(Overlay().rectTut->CanvasBounds().Overlaps(body));
+    EXPECT_FALSE(hand.CanvasBounds().Overlaps(body));
+    // Nor does it cover the display or the joystick.
+    ASSERT_FALSE(Tutorial().keepClear.empty());
+    for (const Handle<ui::RectTransform>& part : Tutorial().keepClear) {
+      EXPECT_FALSE(Overlay().rectTut->CanvasBounds().Overlaps(part->CanvasBounds())) << part->Object().name;
+    }
+    // The fingertip, at the top of the hand, 0.35 of its width from the left, is where the enemy came, but for the
+    // hand's own bob.
+    const std::array<Vec2, 4> hold = hand.CanvasCorners();
+    const Vec2 tip = hold[0] + (hold[1] - hold[0]) * 0.35F;
+    const Vec2 enemy = Overlay().childRect->CanvasBounds().Centre();
+    EXPECT_NEAR(tip.x, enemy.x, 6);
+    EXPECT_NEAR(tip.y, enemy.y, 6);
+  }
+}
+
 TEST_F(TutorialTest, EventsThatComeOutOfTurnShowNothingAndStopNothing) {
   FirstStart();
   TapToPlay();
@@ -112,6 +149,8 @@ TEST_F(TutorialTest, TheLastMessageComesAtHomeAndItsTapEndsTheTutorial) {
   Dismiss();
   Run(0.6);
   Dismiss();
+  // The gun falls silent, so that no kill of its own, and no level-up, comes between the events sent here.
+  SkillController::Instance->StopAction();
   // Each event in its turn shows its message.
   for (const std::string_view event :
        {Constant::TUT_ON_FIRST_ENEMY_DIE, Constant::TUT_ON_FIRST_LEVEL_REACH, Constant::TUT_ON_SECONDS_LEVEL_REACH,

@@ -121,11 +121,38 @@ TEST_F(AtlasMakerTest, OnlyTheFilesThatChangedAreDrawnAgain) {
   EXPECT_EQ(PixelOf(library, *library.Find("tiny/things/box"), {40, 20}), kBlue);
 }
 
+TEST_F(AtlasMakerTest, ASymbolShownLargerAlsoHasAFinerDrawingThatItsSpriteLeadsTo) {
+  Write("art/close.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="car" viewBox="-10 -5 20 10" data-large-density="5"><rect x="-10" y="-5" width="20" height="10" fill="#f00"/></symbol>
+  </svg>)");
+  const auto [succeeded, log] = Make();
+  ASSERT_TRUE(succeeded) << log;
+  const SpriteLibrary library(folder / "assets");
+  EXPECT_EQ(library.Count(), 5) << "the finer drawing is no sprite of its own";
+  const Sprite& car = *library.Find("close/car");
+  EXPECT_EQ(PixelSize(library, car), Vec2(40, 20));
+  EXPECT_FLOAT_EQ(car.density, 2);
+  ASSERT_NE(car.larger, nullptr);
+  const Sprite& finer = *car.larger;
+  EXPECT_EQ(PixelSize(library, finer), Vec2(100, 50));
+  EXPECT_FLOAT_EQ(finer.density, 5);
+  EXPECT_EQ(finer.size, car.size);
+  EXPECT_EQ(finer.pivot, car.pivot);
+  EXPECT_EQ(PixelOf(library, finer, {50, 25}), kRed);
+  EXPECT_EQ(library.Find("tiny/things/box")->larger, nullptr);
+}
+
 TEST_F(AtlasMakerTest, ASymbolThatCannotBeDrawnStopsTheBuildWithItsPlace) {
   Write("art/bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n  <symbol id=\"lost\"></symbol></svg>");
   const auto [succeeded, log] = Make();
   EXPECT_FALSE(succeeded);
   EXPECT_NE(log.find("bad.svg:3: 'lost' needs a viewBox"), std::string::npos) << log;
+
+  Write("art/bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><symbol id="blur" viewBox="0 0 4 4" data-density="3"
+    data-large-density="2"/></svg>)");
+  const auto [finerFails, finerLog] = Make();
+  EXPECT_FALSE(finerFails);
+  EXPECT_NE(finerLog.find("bad.svg:1: 'data-large-density' must be"), std::string::npos) << finerLog;
 }
 
 TEST(SpriteLibraryTest, TheGamesArtIsBuiltIntoSprites) {
