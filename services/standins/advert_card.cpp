@@ -27,7 +27,6 @@ constexpr Color kPanel = Hex(0x453c6b);
 constexpr Color kPanelShade = Hex(0x322b50);
 constexpr Color kGold = Hex(0xffc53d);
 constexpr Color kGoldShade = Hex(0xd9821b);
-constexpr Color kRed = Hex(0xff4d5e);
 constexpr Color kBannerText = Hex(0x8a82ad);
 /// Above every screen of the game.
 constexpr int kOnTop = 30000;
@@ -143,7 +142,8 @@ void AdvertCard::Build(const std::string& title, const std::string& note) {
   SceneObject& panel = Block(root, "Card", {440, 560}, {0, 20}, kPanel, kPanelShade, "ui/kit/panel");
   Label(panel, "ADVERT", {380, 50}, {0, 220}, 40, kGold);
   Label(panel, title, {380, 90}, {0, 130}, 34);
-  Label(panel, "PLACEHOLDER", {380, 40}, {0, 60}, 24, kRed);
+  // Says plainly that no real advert plays in this build, in the quiet tone of the banner.
+  Label(panel, "stand-in advert", {380, 40}, {0, 60}, 24, kBannerText);
   Label(panel, note, {380, 90}, {0, -10}, 22);
   SceneObject& ring = Block(panel, "Countdown", {110, 110}, {0, -130}, kPanelShade, kInk, "ui/kit/panel_dark");
   countdown = &Label(ring, std::to_string(static_cast<int>(kSeconds)), {100, 80}, {0, 4}, 48, kGold);
