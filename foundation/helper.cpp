@@ -83,6 +83,11 @@ PoolingObject& Helper::Spawn(Template<PoolingObject> prototype, Vec2 position, f
   object.SetParent(parent);
   object.SetPosition(position);
   object.SetRotation(rotation);
+  // The pool woke it where it last was, or where its template stands: a swept collider would take the jump here for
+  // a way through whatever lies between, and lose the way that it flies from here in its first step.
+  object.ForEachComponent([](Component& component) {
+    if (auto* collider = dynamic_cast<Collider*>(&component)) collider->StartWayHere();
+  });
   return pooled;
 }
 

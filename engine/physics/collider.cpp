@@ -20,6 +20,8 @@ void Collider::OnEnable() { Contacts::Current().Add(*this); }
 
 void Collider::OnDisable() { Contacts::Current().Remove(*this); }
 
+void Collider::StartWayHere() { Contacts::Current().StartWay(*this); }
+
 void CircleCollider::Describe(Fields& fields) {
   Collider::Describe(fields);
   fields("radius", radius).Positive();

@@ -26,6 +26,10 @@ class Collider : public Component {
   /// where it starts before it is enabled; its way then begins there.
   bool swept = false;
 
+  /// Its way begins where it stands now, so that a jump since the last physics step is no way. For an object put in
+  /// its place only after it was enabled, as a pooled one is when it is handed out where it last was.
+  void StartWayHere();
+
  private:
   friend class Contacts;
 

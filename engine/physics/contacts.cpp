@@ -106,6 +106,13 @@ void Contacts::Remove(Collider& collider) {
   Tidy();
 }
 
+void Contacts::StartWay(Collider& collider) {
+  if (collider.slot < 0) return;
+  Body& body = bodies[collider.slot];
+  body.shape = collider.WorldShape();
+  body.previous = body.shape.centre;
+}
+
 void Contacts::Step() {
   Tidy();
   Refresh();

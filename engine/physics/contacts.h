@@ -115,6 +115,7 @@ class Contacts {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void StartWay(Collider& collider);
 
   void Refresh();
   /// The way from one to the other.

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/time/disposables.h"
 #include "foundation/damageable.h"
 #include "foundation/helper.h"
 #include "foundation/sound_manager.h"
@@ -42,7 +43,12 @@ void PlayerBullet::ShotBullet() {
   SceneObject& self = Object();
   Tweens::Kill(self);
   const Vec2 end = self.Position() + self.Up() * MaxDistance();
-  Tweens::Move(self, end, Speed{BulletSpeed()}).Eased(Ease::Linear).OnComplete([this] { OnMaxDistance(); });
+  Tweens::Move(self, end, Speed{BulletSpeed()}).Eased(Ease::Linear).OnComplete([this] { EndAfterLastWay(); });
+}
+
+void PlayerBullet::EndAfterLastWay() {
+  // A step's timers fire before its contacts, so the second step's timers come after the first step's contacts.
+  Timers().After(Wait::NextStep(), [this] { Timers().After(Wait::NextStep(), [this] { OnMaxDistance(); }); });
 }
 
 void PlayerBullet::OnMaxDistance() { Despawn(); }

@@ -46,6 +46,10 @@ class PlayerBullet : public PoolingObject {
   bool piercing = false;
 
  protected:
+  /// The end of a flight that a tween brings between two physics steps: `OnMaxDistance` runs once the contacts of the
+  /// next step have taken its way from the last one to here, so that nothing on that last stretch is flown through.
+  void EndAfterLastWay();
+
   float areaScale = 0;
   float pushBackForce = 0;
   float bulletDamage = 0;

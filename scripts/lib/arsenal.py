@@ -31,18 +31,27 @@ OWN_VEHICLES = {
 FIRST_ATTACK = 10
 # A crowd of the first zone's own kinds, kept this large around the vehicle, which stands still.
 CROWD = 60
+# A crowd so thick that a weapon which strikes small spots around the vehicle finds it there at every strike.
+DENSE_CROWD = 200
 # Seconds of fighting that each weapon gets once the crowd has gathered.
 WARM_UP = 2
 FIGHT = 20
 # A harmful crowd of this size brings the vehicle down, as the bot drives through it, in a minute or two.
 HARMFUL_CROWD = 40
 LONGEST_LIFE = 240
+# Seconds that the vehicle stands unarmed in the harmful crowd before its hit points are read: it has gathered and
+# struck a few dozen times, and has not yet brought the vehicle down.
+STANDING_HURT = 3
+# Seconds between two looks at a first hit.
+HIT_WATCH = 0.02
 # Seconds of an ordinary run, driven by the bot, for what only the run's own pickups show.
 LONG_DRIVE = 120
 # Without a weapon nothing is killed, so no kill or pickup changes how long the vehicle lasts but what is measured.
 UNARMED = "unarmed"
 # A difference smaller than this share is taken for the noise of the runs.
 MEASURABLE = 0.05
+# Seeds a case: the rows of the rarities step by a few percent, and three seeds could turn one of them over.
+SEEDS = 6
 
 # Each weapon, the passive that evolves it with it, and its evolution ("" when it has none of its own).
 WEAPONS = [
@@ -72,10 +81,9 @@ WEAPONS = [
 SHIELD = ("EVA_Shield", "Damage_Reviced_Reduction_Increase", "EVA_Shield_Evole")
 
 # How each passive skill is measured, at its highest level against none: the measure and the weapon held at
-# level 5 meanwhile. A measure is one of the names of `MEASURES`.
+# level 5 meanwhile. A measure is one of the names of `UNITS`.
 PASSIVES = {
     "Cooldown_Increase": ("damage", "Machine_Gun"),
-    "Bullet_Speed_Increase": ("damage", "Machine_Gun"),
     "Bullet_Damage_Increase": ("damage", "Machine_Gun"),
     "Projectile_Number_Increase": ("damage", "Machine_Gun"),
     "Crit_Incease": ("damage", "Machine_Gun"),
@@ -86,6 +94,8 @@ PASSIVES = {
     "Hp_Recovery_Increase": ("alive", UNARMED),
     "Damage_Reviced_Reduction_Increase": ("alive", UNARMED),
     "Revival": ("alive", UNARMED),
+    # Every bullet of the gun finds the crowd however fast it flies, so what speed buys is that it gets there sooner.
+    "Bullet_Speed_Increase": ("firstHit", "Machine_Gun"),
     "Move_Speed_Increase": ("speed", "Machine_Gun"),
     "Item_Absorb_Range_Increase": ("absorb", "Machine_Gun"),
     "Exp_Increase": ("level", "Machine_Gun"),
@@ -97,7 +107,8 @@ PASSIVE_BESIDE = {"Luck_Increase": [("Crit_Incease", 5)]}
 
 # How each equipment kind is measured against none: the measure and the weapon held at level 5 meanwhile.
 EQUIPMENT = {
-    "Steath_Chip": ("alive", UNARMED),
+    # A dodge spares a hit: standing still, the crowd strikes steadily, while a drive's few hits come by chance.
+    "Steath_Chip": ("standingHp", UNARMED),
     "Core_Chip": ("damage", "Machine_Gun"),
     # It widens what strikes an area: the tower's pull.
     "Watcher_Chip": ("damage", "Gravity_Tower_Support"),
@@ -113,9 +124,11 @@ EQUIPMENT = {
     "Gravity_Tower": ("damage", "Gravity_Tower_Support"),
     # It strikes back from the shield, so the shield is held alone.
     "EVA_Protecter": ("standingHurtDamage", "EVA_Shield"),
-    "Tuned_Drone": ("damage", "Drone_Type_A_Support"),
-    # It slows what the zone burns.
-    "Radian_Add": ("alive", "Shock_Zone_Support"),
+    # Its bombs fall faster on a small disc, which a crowd of the usual size leaves empty half the time.
+    "Tuned_Drone": ("denseDamage", "Drone_Type_A_Support"),
+    # It slows what the zone burns, so the crowd comes through it to the vehicle later. While the bot drives, its path
+    # decides how long the vehicle lasts far more than the slow does.
+    "Radian_Add": ("standingHp", "Shock_Zone_Support"),
     "Molotov_Thrower": ("damage", "Molotov_Support"),
     "Sky_Rocket_Upgrade": ("damage", "Lightning_Support"),
     "Mini_Saw": ("damage", "Saw_Blade_Support"),
@@ -129,9 +142,12 @@ RARITIES = ["Common", "Rare", "Mythical", "Legendary", "Immortal", "Arcana", "An
 UNITS = {
     "damage": "damage in {fight} s",
     "drivingDamage": "damage in {fight} s of driving",
+    "denseDamage": "damage in {fight} s of a crowd of {dense}",
     "hurtDamage": "damage before falling",
     "standingHurtDamage": "damage before falling, standing",
     "alive": "s alive",
+    "standingHp": "hp after {standing} s standing in a harmful crowd",
+    "firstHit": "s from the first shot to the first hit, less is better",
     "maxHp": "max hp",
     "speed": "top speed",
     "absorb": "pickup radius",
@@ -139,6 +155,9 @@ UNITS = {
     "coins": "coins after {drive} s of driving",
     "skills": "skills after the start",
 }
+
+# Measures where less is better.
+LESS_IS_BETTER = {"firstHit"}
 
 VEHICLE_NAMES = {7: "Flame_Burst_Gun_Vehicle", 8: "Flame_Wave_Gun_Vehicle", 9: "Bomber_Gun_Vehicle",
                  10: "Kameha_Gun_Vehicle"}
@@ -191,11 +210,11 @@ class Run:
         for _ in range(times):
             self.game.send(f"grant {skill}")
 
-    def damage(self, seconds=FIGHT, driving=False):
+    def damage(self, seconds=FIGHT, driving=False, crowd=CROWD):
         """Damage dealt in that many seconds of a harmless crowd, once it has gathered."""
         if driving:
             self.game.send("bot drive")
-        self.game.send(f"crowd {CROWD}")
+        self.game.send(f"crowd {crowd}")
         self.game.send(f"wait {WARM_UP}")
         before = self.run()["damage"]
         self.game.send(f"wait {seconds}")
@@ -227,6 +246,27 @@ class Run:
             break
         return alive, self.run()["damage"] - before
 
+    def standing_hp(self):
+        """Hit points left after standing a while in a harmful crowd, which gathers meanwhile."""
+        self.game.send("bot stand")
+        self.game.send(f"crowd {HARMFUL_CROWD} harmful")
+        self.game.send(f"wait {STANDING_HURT}")
+        return self.run()["hp"]
+
+    def first_hit(self, weapon):
+        """Seconds from the weapon's first shot, made when it is granted once a lone enemy has come, to its first
+        hit."""
+        game = self.game
+        game.send("crowd 1")
+        game.send("wait 0.1")
+        before = self.run()["damage"]
+        self.hold(weapon)
+        waited = 0.0
+        while self.run()["damage"] == before and waited < 5:
+            game.send(f"wait {HIT_WATCH}")
+            waited += HIT_WATCH
+        return waited
+
     def speed(self):
         """The vehicle's top speed while the bot drives, over quarter seconds: the others hold its turns."""
         game = self.game
@@ -256,7 +296,7 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             # The start picks come half a second apart, and the bot takes each.
             run.game.send("wait 6")
             return len(run.run()["skills"])
-        if weapon == UNARMED:
+        if weapon == UNARMED or measure_name == "firstHit":
             run.game.send(f"drop {OWN_WEAPON}")
         elif weapon:
             run.hold(weapon)
@@ -264,8 +304,14 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
                 run.game.send(f"drop {OWN_WEAPON}")
         for skill, times in skills:
             run.grant(skill, times)
+        if measure_name == "firstHit":
+            return run.first_hit(weapon)
+        if measure_name == "standingHp":
+            return run.standing_hp()
         if measure_name == "damage":
             return run.damage()
+        if measure_name == "denseDamage":
+            return run.damage(crowd=DENSE_CROWD)
         if measure_name == "drivingDamage":
             return run.damage(driving=True)
         if measure_name in ("alive", "hurtDamage", "standingHurtDamage"):
@@ -318,9 +364,14 @@ def ratio(value, base):
     return value / base if base else float("inf") if value else 1.0
 
 
+def gain(measure_name, value, base):
+    """How many times better the value is than the base, by that measure."""
+    return ratio(base, value) if measure_name in LESS_IS_BETTER else ratio(value, base)
+
+
 def rows(jobs, quick):
     """The arsenal's rows: (case, target, measured, pass), with `jobs` games at once; `quick` plays fewer."""
-    seeds = [11] if quick else [11, 12, 13]
+    seeds = [11] if quick else list(range(11, 11 + SEEDS))
     rarities = [RARITIES[0], RARITIES[-1]] if quick else RARITIES
     with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
         levelled = {key: mean(pool, seeds, key, how=weapon_damage) for key, _, _ in WEAPONS}
@@ -364,14 +415,14 @@ def rows(jobs, quick):
             beside = tuple(PASSIVE_BESIDE.get(passive, []))
             base = bases[measure_name, weapon, beside]()
             value = result()
-            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, dense=DENSE_CROWD)
             table.append((f"{passive} at level {passive_levels(passive)}",
-                          f"{MEASURABLE:.0%} over none, by {unit}", f"{value:.1f} against {base:.1f}",
-                          ratio(value, base) >= 1 + MEASURABLE))
+                          f"{MEASURABLE:.0%} over none, by {unit}", f"{value:.2f} against {base:.2f}",
+                          gain(measure_name, value, base) >= 1 + MEASURABLE))
         for kind, (measure_name, weapon) in EQUIPMENT.items():
             base = bases[measure_name, weapon, ()]()
             values = [items[kind, rarity]() for rarity in rarities]
-            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE)
+            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, dense=DENSE_CROWD)
             measured = ", ".join(f"{value:.1f}" for value in values)
             table.append((f"{kind}, {rarities[0]} to {rarities[-1]}",
                           f"the highest {MEASURABLE:.0%} over none ({base:.1f}), by {unit}; "

@@ -17,8 +17,8 @@ class PlayerBulletTest : public SkillsFixture {
   }
 
   /// A machine-gun bullet from the origin, flying up: 7 damage, 2 of push, `speed` units a second, 8 units far.
-  PlayerBullet& Fire(float speed, bool piercing) {
-    auto* bullet = Helper::SpawnBullet<PlayerBullet>(Weapon(EActiveSkill::Machine_Gun).bulletPrefabs, {0, 0});
+  PlayerBullet& Fire(float speed, bool piercing, float rotation = 0) {
+    auto* bullet = Helper::SpawnBullet<PlayerBullet>(Weapon(EActiveSkill::Machine_Gun).bulletPrefabs, {0, 0}, rotation);
     bullet->piercing = piercing;
     bullet->InitBullet(7, 2, speed, 8, 1, 0, 0);
     return *bullet;
@@ -42,6 +42,23 @@ TEST_F(PlayerBulletTest, ABulletStopsAtTheFirstEnemyHoweverFastItFlies) {
     EXPECT_EQ(far.hits, 0);
     EXPECT_FALSE(bullet.IsInitilize());
     EXPECT_FALSE(bullet.Object().IsActive());
+  }
+}
+
+TEST_F(PlayerBulletTest, AFastBulletHitsAnEnemyAnywhereOnItsWayFromTheMuzzleToItsEnd) {
+  // At 120 units a second a frame carries it 2 units: an enemy just before the muzzle is passed in the first frame
+  // and one before its end in the last. The bullet flown before it, to the right, left its pool at (8, 0).
+  for (const float y : {0.6F, 7.7F}) {
+    SCOPED_TRACE(y);
+    StartRun();
+    Skills().StopAction();
+    PlayerBullet& before = Fire(20, false, -90);
+    Run(0.6);
+    ASSERT_FALSE(before.IsInitilize());
+    TestEnemy& enemy = EnemyAt({0, y});
+    EXPECT_EQ(&Fire(120, false), &before) << "handed out again";
+    Run(0.3);
+    EXPECT_EQ(enemy.hits, 1);
   }
 }
 

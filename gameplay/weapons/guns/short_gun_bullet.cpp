@@ -13,7 +13,7 @@ void ShortGunBullet::ShotBullet() {
   SceneObject& self = Object();
   Tweens::Kill(self);
   const Vec2 end = self.Position() + self.Up() * (duration * bulletSpeed);
-  Tweens::Move(self, end, duration).Eased(Ease::Linear).OnComplete([this] { Despawn(); });
+  Tweens::Move(self, end, duration).Eased(Ease::Linear).OnComplete([this] { EndAfterLastWay(); });
 }
 
 }  // namespace orvell

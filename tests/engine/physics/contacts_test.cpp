@@ -220,6 +220,24 @@ TEST_F(ContactsTest, ASweptShotAt100UnitsASecondHitsASmallEnemyWhateverMovesIt) 
   }
 }
 
+TEST_F(ContactsTest, ASweptColliderPutInPlaceAfterItWasEnabledTakesOnlyTheWayFromThereAsItsOwn) {
+  for (const bool startedHere : {false, true}) {
+    Start();
+    // Enabled at (10, 0), put at the origin and flown on to (0, 2) before the step: its way is from the origin, and
+    // the straight line from where it was enabled passes through the first enemy and a unit from the second.
+    SceneObject& between = Circle("Between", "Enemy", {5, 1}, 0.3F);
+    SceneObject& ahead = Circle("Ahead", "Enemy", {0, 1}, 0.3F);
+    SceneObject& shot = Circle("Shot", "PlayerBullet", {10, 0}, 0.1F);
+    shot.Get<Collider>()->swept = true;
+    shot.SetPosition({0, 0});
+    if (startedHere) shot.Get<Collider>()->StartWayHere();
+    shot.SetPosition({0, 2});
+    Steps(1);
+    EXPECT_EQ(Heard(between).size(), startedHere ? 0U : 1U) << startedHere;
+    EXPECT_EQ(Heard(ahead).size(), startedHere ? 1U : 0U) << startedHere;
+  }
+}
+
 TEST_F(ContactsTest, ABoxTurnsAndGrowsWithItsObjectAndItsParent) {
   SceneObject& parent = CreateObject("Parent");
   parent.SetRotation(60);

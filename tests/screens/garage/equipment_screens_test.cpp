@@ -85,7 +85,7 @@ TEST_F(EquipmentScreensTest, AnItemIsEquippedFromItsDetailsAndTakenOffByTheEquip
   EXPECT_EQ(TextOf(*info.txtTile), "STEALTH CHIP");
   EXPECT_EQ(TextOf(*info.txtRarity), "RARE");
   EXPECT_EQ(info.txtRarity->color, SpriteManager::Instance->GetEquipmentColor(ERarity::Rare));
-  EXPECT_EQ(TextOf(*info.txtInfo), "Dodge 5% of hits.");
+  EXPECT_EQ(TextOf(*info.txtInfo), "Dodge 7% of hits.");
   EXPECT_EQ(info.currentRect->Object().LocalScale(), Vec2(1)) << "the zoom out of the cell has ended";
 
   Tap(info.buttonUse);
@@ -263,7 +263,7 @@ TEST_F(EquipmentScreensTest, EveryItemSaysWhatItDoesWithItsValueWrittenAsAPerson
     std::string says;
   };
   for (const Case& one :
-       {Case{"Attack_Engine_Rare", "Attack rises by 10%."}, Case{"Steath_Chip_Ancient", "Dodge 15% of hits."},
+       {Case{"Attack_Engine_Rare", "Attack rises by 10%."}, Case{"Steath_Chip_Ancient", "Dodge 25% of hits."},
         Case{"Recoverty_Engine_Common", "Regain 0.2% of maximum hit points every second."},
         Case{"Berserk_Engine_Common", "Attack rises by 0.2% for every 1% of hit points lost."},
         Case{"Energy_Absorption_Engine_Immortal", "Hit points regained for every kill: 6."}}) {
