@@ -64,6 +64,8 @@ class TextBase : public Tinted {
     bool rich = false;
     float lineSpacing = 0;
     float shownSize = 0;
+    /// Laid out again at another font size by scaling alone.
+    bool scalable = false;
     TextBlock block;
   };
   Laid laid;
