@@ -131,23 +131,30 @@ DrawList::SortKey DrawList::SortKeyOf(const DrawKey& key, std::uint32_t sequence
 }
 
 void DrawList::SortItems() {
-  // A radix sort by the bytes of the keys, the lowest first, passing over the bytes that all items share: a frame's
-  // thousands of drawings differ in a few bytes of their orders and sequences, and each pass is stable.
-  sorting.resize(items.size());
-  std::array<std::uint32_t, 256> counts{};
-  for (int byte = 0; byte < 16; ++byte) {
-    const int shift = (byte % 8) * 8;
-    const auto digit = [byte, shift](const Item& item) {
-      return static_cast<std::uint8_t>((byte < 8 ? item.key.low : item.key.high) >> shift);
-    };
-    counts.fill(0);
-    for (const Item& item : items) ++counts[digit(item)];
-    if (items.empty() || counts[digit(items.front())] == items.size()) continue;
-    std::uint32_t start = 0;
-    for (std::uint32_t& count : counts) start += std::exchange(count, start);
-    for (const Item& item : items) sorting[counts[digit(item)]++] = item;
-    std::swap(items, sorting);
+  // A radix sort of the keys alone, by their bytes from the lowest, passing over the bytes that all items share: a
+  // frame's thousands of drawings differ in a few bytes of their orders and sequences, and each pass is stable. The
+  // items then follow their keys' sequences.
+  keys.resize(items.size());
+  sortingKeys.resize(items.size());
+  std::array<std::array<std::uint32_t, 256>, 16> counts{};
+  const auto digit = [](const SortKey& key, int byte) {
+    return static_cast<std::uint8_t>((byte < 8 ? key.low : key.high) >> (byte % 8 * 8));
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    keys[i] = items[i].key;
+    for (int byte = 0; byte < 16; ++byte) ++counts[byte][digit(keys[i], byte)];
   }
+  for (int byte = 0; byte < 16 && !items.empty(); ++byte) {
+    std::array<std::uint32_t, 256>& starts = counts[byte];
+    if (starts[digit(keys.front(), byte)] == items.size()) continue;
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : starts) start += std::exchange(count, start);
+    for (const SortKey& key : keys) sortingKeys[starts[digit(key, byte)]++] = key;
+    std::swap(keys, sortingKeys);
+  }
+  sorting.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) sorting[i] = items[keys[i].low & 0xffffffffU];
+  std::swap(items, sorting);
 }
 
 bool DrawList::SameClip(const DrawBatch& batch, std::int32_t clip) const {

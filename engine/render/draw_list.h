@@ -109,7 +109,10 @@ class DrawList {
   void Gather();
 
   std::vector<Item> items;
-  std::vector<Item> sorting;  ///< The sort's second buffer, kept for its room.
+  /// The sort's buffers, kept for their room.
+  std::vector<SortKey> keys;
+  std::vector<SortKey> sortingKeys;
+  std::vector<Item> sorting;
   /// While building: each sorted item's batch, and the next item of the same batch (or `kNone`).
   std::vector<std::uint32_t> batchOfItem;
   std::vector<std::uint32_t> nextInBatch;
