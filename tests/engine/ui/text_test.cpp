@@ -127,6 +127,27 @@ TEST_F(TextTest, ShowsItsTermOrWhatCodeSetAndTweensItsSize) {
   EXPECT_EQ(greeting.fontSize, 48);
 }
 
+TEST_F(TextTest, AnUnboundedTextThatGrowsIsLaidOutAsAFreshOneAtEverySize) {
+  // The second holds a size in units, which does not grow with the text.
+  for (const char* shown : {"+12 345\n6", "<size=30>7</size>8"}) {
+    label->SetText(shown);
+    for (const float size : {20.0F, 23.5F, 41.0F, 60.0F, 12.25F}) {
+      label->fontSize = size;
+      const TextBlock& laid = label->Layout(Vec2(-1));
+      const TextBlock fresh = LayOut(ParseText(shown, true, size), label->font, size, -1, label->lineSpacing);
+      ASSERT_EQ(laid.glyphs.size(), fresh.glyphs.size()) << shown;
+      for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+        EXPECT_NEAR(laid.glyphs[i].pen.x, fresh.glyphs[i].pen.x, 1e-3) << shown << " at " << size;
+        EXPECT_NEAR(laid.glyphs[i].pen.y, fresh.glyphs[i].pen.y, 1e-3) << shown << " at " << size;
+        EXPECT_NEAR(laid.glyphs[i].size, fresh.glyphs[i].size, 1e-4) << shown << " at " << size;
+      }
+      EXPECT_NEAR(laid.extent.x, fresh.extent.x, 1e-3) << shown << " at " << size;
+      EXPECT_NEAR(laid.extent.y, fresh.extent.y, 1e-3) << shown << " at " << size;
+      EXPECT_EQ(label->ShownSize(), size);
+    }
+  }
+}
+
 TEST_F(TextTest, ALabelThatChangesEveryFrameAsksForNoMemoryOnceWarm) {
   // As a floating damage number does: each shows a number of its own.
   const auto show = [this](int frame) {
