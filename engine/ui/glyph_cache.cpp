@@ -131,11 +131,15 @@ int GlyphCache::Face(const std::string& style) {
   return static_cast<int>(faces.size()) - 1;
 }
 
-const GlyphPicture* GlyphCache::Picture(int face, char32_t glyph, int pixels, int outline) {
+void GlyphCache::Touch() {
   if (Time::FrameCount() != frame) {
     frame = Time::FrameCount();
     if (std::exchange(overBudget, false)) EmptyPages();
   }
+}
+
+const GlyphPicture* GlyphCache::Picture(int face, char32_t glyph, int pixels, int outline) {
+  Touch();
   const GlyphKey key{face, pixels, outline, glyph};
   const auto found = glyphs.find(key);
   if (found != glyphs.end()) return found->second.get();
@@ -226,6 +230,7 @@ bool GlyphCache::Place(int width, int height, TextureId& page, int& x, int& y) {
 
 void GlyphCache::EmptyPages() {
   glyphs.clear();
+  ++generation;
   const Image blank{kPageSize, kPageSize,
                     std::vector<std::uint32_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0)};
   for (Page& page : pages) {

@@ -71,6 +71,10 @@ class GlyphCache {
   const GlyphPicture* Picture(const std::string& style, char32_t glyph, int pixels, int outline) {
     return Picture(Face(style), glyph, pixels, outline);
   }
+  /// Starts a frame's use: a cache that ran out of room at the last frame empties now. `Picture` does it too.
+  void Touch();
+  /// Changes whenever the pages are emptied, and with them every picture handed out before.
+  std::uint64_t Generation() const { return generation; }
   /// The pixels per em that a size of so many pixels is rasterised at: close sizes share one.
   static int PixelsFor(float pixels);
 
@@ -113,6 +117,7 @@ class GlyphCache {
   std::vector<Page> pages;
   bool overBudget = false;
   std::int64_t frame = -1;
+  std::uint64_t generation = 0;
 };
 
 }  // namespace orvell::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/ui/text_layout.h"
 
 namespace orvell::ui {
+
+struct GlyphPicture;
 
 /// Where lines sit in their box.
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -69,6 +72,19 @@ class TextBase : public Tinted {
     TextBlock block;
   };
   Laid laid;
+  /// The glyphs' pictures at their last drawing, outline and fill of each, good while the cache keeps its pages.
+  struct Pictures {
+    struct Glyph {
+      char32_t code = 0;
+      int pixels = -1;
+      int outline = -1;
+      const GlyphPicture* picture = nullptr;
+    };
+    std::vector<Glyph> glyphs;
+    std::uint64_t generation = 0;
+    int face = -1;
+  };
+  Pictures pictures;
   /// The characters of the last layout, kept for their room.
   std::vector<StyledChar> parsed;
 };

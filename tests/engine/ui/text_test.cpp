@@ -179,6 +179,27 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
   EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, GlyphCache::kPageSize);
 }
 
+TEST_F(TextTest, ATextDrawnAfterTheGlyphPagesWereEmptiedShowsItsGlyphsAnew) {
+  label->SetText("48");
+  screen->Find("Greeting")->SetActive(false);
+  DrawList::Current().SetPixelsPerCanvasUnit(2);
+  Frame();
+  // Big glyphs enough to need a second page, which empties both at the next frame.
+  GlyphCache& cache = GlyphCache::Current();
+  for (char32_t glyph = U'A'; glyph <= U'Z' && cache.PageCount() < 2; ++glyph) {
+    for (int pixels = 300; pixels <= 420 && cache.PageCount() < 2; pixels += 40)
+      cache.Picture("Bold", glyph, pixels, 0);
+  }
+  ASSERT_EQ(cache.PageCount(), 2);
+  Frame();
+  const std::vector<DrawVertex>& drawn = DrawList::Current().Vertices();
+  ASSERT_EQ(drawn.size(), 16U);
+  const GlyphPicture* four = cache.Picture("Bold", U'4', 64, 0);
+  ASSERT_NE(four, nullptr);
+  EXPECT_EQ(drawn[8].uv, four->uv.min);
+  EXPECT_EQ(drawn[10].uv, four->uv.max);
+}
+
 TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheCameraShowsIt) {
   screen->SetActive(false);
   Camera& camera = CreateObject("Camera").Add<Camera>();
