@@ -133,11 +133,10 @@ void TextBase::DrawIn(const DrawKey& key, const Affine& toCanvas, const Bounds& 
   cache.Touch();
   const int face = cache.Face(font);
   if (pictures.generation != cache.Generation() || pictures.face != face) {
-    pictures.glyphs.clear();
+    pictures.glyphs.fill({});
     pictures.generation = cache.Generation();
     pictures.face = face;
   }
-  pictures.glyphs.resize(2 * block.glyphs.size());
   DrawList& list = DrawList::Current();
   const Color edge = outlineColor.WithAlpha(outlineColor.a * fill.a);
 
@@ -152,11 +151,16 @@ void TextBase::DrawIn(const DrawKey& key, const Affine& toCanvas, const Bounds& 
         const int edgePixels =
             outlined ? std::max(1, static_cast<int>(std::lround(outline * glyph.size / fontSize * unitPixels))) : 0;
         // Most frames show each glyph at the size of the last, and ask no hash for it.
-        Pictures::Glyph& known = pictures.glyphs[2 * i + (outlined ? 0 : 1)];
-        if (known.code != glyph.code || known.pixels != pixels || known.outline != edgePixels) {
-          known = {glyph.code, pixels, edgePixels, cache.Picture(face, glyph.code, pixels, edgePixels)};
+        const GlyphPicture* picture = nullptr;
+        if (i < Pictures::kGlyphs) {
+          Pictures::Glyph& known = pictures.glyphs[2 * i + (outlined ? 0 : 1)];
+          if (known.code != glyph.code || known.pixels != pixels || known.outline != edgePixels) {
+            known = {glyph.code, pixels, edgePixels, cache.Picture(face, glyph.code, pixels, edgePixels)};
+          }
+          picture = known.picture;
+        } else {
+          picture = cache.Picture(face, glyph.code, pixels, edgePixels);
         }
-        const GlyphPicture* picture = known.picture;
         if (picture == nullptr) continue;
         const float unitsPerPixel = glyph.size / static_cast<float>(pixels);
         const Vec2 at{left + glyph.pen.x + picture->offset.x * unitsPerPixel,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,15 +73,17 @@ class TextBase : public Tinted {
     TextBlock block;
   };
   Laid laid;
-  /// The glyphs' pictures at their last drawing, outline and fill of each, good while the cache keeps its pages.
+  /// The pictures of the first glyphs at their last drawing, outline and fill of each, good while the cache keeps its
+  /// pages. A short text, such as a damage number, needs no more, and they take no memory of their own.
   struct Pictures {
+    static constexpr std::size_t kGlyphs = 8;
     struct Glyph {
       char32_t code = 0;
       int pixels = -1;
       int outline = -1;
       const GlyphPicture* picture = nullptr;
     };
-    std::vector<Glyph> glyphs;
+    std::array<Glyph, 2 * kGlyphs> glyphs{};
     std::uint64_t generation = 0;
     int face = -1;
   };
