@@ -6,6 +6,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/application.h"
 #include "engine/content/content.h"
+#include "engine/core/heap.h"
 #include "engine/input/input.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/draw_list.h"
@@ -39,6 +40,7 @@ ApplicationState& State() { return EngineLocal<ApplicationState>(); }
 
 Engine::Engine(EngineSetup setup) : content(setup.content), stores(std::make_unique<Stores>(setup.dataFolder)) {
   detail::ReleaseEngineLocals();  // Whatever was touched while no engine ran.
+  KeepLargeBlocksApart();
   Random::Stream() = RandomStream(setup.seed);
   SetUtc(setup.utc);
   if (setup.content) Textures::Current().UseAtlas(setup.content->Library<SpriteLibrary>().Pages());

@@ -88,8 +88,8 @@ void Contacts::Remove(Collider& collider) {
   if (collider.slot < 0) return;
   const auto slot = static_cast<std::uint32_t>(collider.slot);
   collider.slot = -1;
-  Forget(std::countr_zero(bodies[slot].bit));
-  Forget(collider.Object().layer);
+  // The grids may keep the empty slot, which queries pass over: rebuilding a layer's grid for every enemy killed
+  // made a frame of a big crowd cost the square of its size. A slot taken again is forgotten by its new layer.
   bodies[slot] = {};
   vacant.push_back(slot);
   // Ended first, then told: what the calls do may change the list.
@@ -329,11 +329,13 @@ template <class Visit>
 void Contacts::Overlapping(const Shape& shape, LayerMask mask, Visit visit) {
   const Bounds extent = shape.Extent();
   for (std::uint32_t left = mask.bits; left != 0; left &= left - 1) {
-    Freshen(std::countr_zero(left)).Query(extent, kQuerySlack, [&](std::uint32_t slot) {
+    const int layer = std::countr_zero(left);
+    Freshen(layer).Query(extent, kQuerySlack, [&](std::uint32_t slot) {
       const Body& body = bodies[slot];
       // Cheap first: the grid may hold it where it stood a little while ago.
       if (body.collider == nullptr || !body.gridBounds.Overlaps(extent)) return;
-      if (!mask.Has(body.collider->Object().layer)) return;
+      // A slot freed and taken again by another layer's collider may still stand in this layer's grid.
+      if (body.collider->Object().layer != layer) return;
       if (body.collider->WorldShape().Meets(shape)) visit(*body.collider);
     });
   }

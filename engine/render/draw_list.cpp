@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/core/engine_local.h"
 #include "engine/render/sprite.h"
@@ -28,17 +29,16 @@ void DrawList::AddQuad(const DrawKey& key, TextureId texture, const std::array<V
 
 void DrawList::AddMappedQuad(const DrawKey& key, TextureId texture, const std::array<Vec2, 4>& corners,
                              const std::array<Vec2, 4>& uvs, Color color) {
-  const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color});
-  const auto firstIndex = static_cast<std::uint32_t>(indices.size());
-  for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) indices.push_back(first + corner);
+  const std::size_t first = vertices.size();
+  vertices.resize(first + 4);
   Bounds area{corners[0], corners[0]};
-  for (const Vec2 corner : corners) {
-    area.min = glm::min(area.min, corner);
-    area.max = glm::max(area.max, corner);
+  for (std::size_t i = 0; i < 4; ++i) {
+    vertices[first + i] = {corners[i], uvs[i], color};
+    area.min = glm::min(area.min, corners[i]);
+    area.max = glm::max(area.max, corners[i]);
   }
-  items.push_back({key, static_cast<std::uint32_t>(items.size()), texture, clipStack.empty() ? -1 : clipStack.back(),
-                   firstIndex, 6, area});
+  const auto sequence = static_cast<std::uint32_t>(items.size());
+  items.push_back({SortKeyOf(key, sequence), texture, clipStack.empty() ? -1 : clipStack.back(), area});
 }
 
 void DrawList::AddSprite(const DrawKey& key, const Sprite& shown, const Affine& toCanvas, Color color, bool flipX,
@@ -101,9 +101,7 @@ void DrawList::PushClip(const Bounds& rect) {
 void DrawList::PopClip() { clipStack.pop_back(); }
 
 void DrawList::Build() {
-  // Ties go by the order of submission; a stable sort would take a buffer every frame.
-  std::ranges::sort(
-      items, [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+  SortItems();
   batches.clear();
   batchFirst.clear();
   batchLast.clear();
@@ -127,6 +125,41 @@ void DrawList::Build() {
     }
   }
   Gather();
+}
+
+DrawList::SortKey DrawList::SortKeyOf(const DrawKey& key, std::uint32_t sequence) {
+  // Signed orders shifted to run from zero, so that the two words compare as the keys do, ties by submission.
+  const auto unsigned32 = [](std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x80000000U; };
+  return {std::uint64_t{static_cast<std::uint8_t>(key.space)} << 56 | std::uint64_t{key.layer} << 48 |
+              std::uint64_t{unsigned32(key.order)} << 16 | std::uint64_t{key.innerLayer} << 8,
+          std::uint64_t{unsigned32(key.innerOrder)} << 32 | sequence};
+}
+
+void DrawList::SortItems() {
+  // A radix sort of the keys alone, by their bytes from the lowest, passing over the bytes that all items share: a
+  // frame's thousands of drawings differ in a few bytes of their orders and sequences, and each pass is stable. The
+  // items then follow their keys' sequences.
+  keys.resize(items.size());
+  sortingKeys.resize(items.size());
+  std::array<std::array<std::uint32_t, 256>, 16> counts{};
+  const auto digit = [](const SortKey& key, int byte) {
+    return static_cast<std::uint8_t>((byte < 8 ? key.low : key.high) >> (byte % 8 * 8));
+  };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    keys[i] = items[i].key;
+    for (int byte = 0; byte < 16; ++byte) ++counts[byte][digit(keys[i], byte)];
+  }
+  for (int byte = 0; byte < 16 && !items.empty(); ++byte) {
+    std::array<std::uint32_t, 256>& starts = counts[byte];
+    if (starts[digit(keys.front(), byte)] == items.size()) continue;
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : starts) start += std::exchange(count, start);
+    for (const SortKey& key : keys) sortingKeys[starts[digit(key, byte)]++] = key;
+    std::swap(keys, sortingKeys);
+  }
+  sorting.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) sorting[i] = items[keys[i].low & 0xffffffffU];
+  std::swap(items, sorting);
 }
 
 bool DrawList::SameClip(const DrawBatch& batch, std::int32_t clip) const {
@@ -160,32 +193,28 @@ std::uint32_t DrawList::BatchFor(std::size_t index) {
 }
 
 void DrawList::Gather() {
-  builtVertices.clear();
-  builtIndices.clear();
-  for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-    batches[batch].firstIndex = static_cast<std::uint32_t>(builtIndices.size());
-    for (std::uint32_t i = batchFirst[batch]; i != kNone; i = nextInBatch[i]) {
-      const Item& item = items[i];
-      const auto base = static_cast<std::uint32_t>(builtVertices.size());
-      std::uint32_t lowest = UINT32_MAX;
-      std::uint32_t highest = 0;
-      for (std::uint32_t k = 0; k < item.indexCount; ++k) {
-        lowest = std::min(lowest, indices[item.firstIndex + k]);
-        highest = std::max(highest, indices[item.firstIndex + k]);
-      }
-      builtVertices.insert(builtVertices.end(), vertices.begin() + lowest, vertices.begin() + highest + 1);
-      for (std::uint32_t k = 0; k < item.indexCount; ++k) {
-        builtIndices.push_back(base + indices[item.firstIndex + k] - lowest);
-      }
+  builtVertices.resize(vertices.size());
+  builtIndices.resize(items.size() * 6);
+  std::size_t vertex = 0;
+  std::size_t index = 0;
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    DrawBatch& batch = batches[b];
+    batch.firstIndex = static_cast<std::uint32_t>(index);
+    for (std::uint32_t i = batchFirst[b]; i != kNone; i = nextInBatch[i]) {
+      const std::size_t from = static_cast<std::size_t>(items[i].key.low & 0xffffffffU) * 4;
+      const auto base = static_cast<std::uint32_t>(vertex);
+      std::copy_n(vertices.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                  builtVertices.begin() + static_cast<std::ptrdiff_t>(vertex));
+      vertex += 4;
+      for (const std::uint32_t corner : {0U, 1U, 2U, 0U, 2U, 3U}) builtIndices[index++] = base + corner;
     }
-    batches[batch].indexCount = static_cast<std::uint32_t>(builtIndices.size()) - batches[batch].firstIndex;
+    batch.indexCount = static_cast<std::uint32_t>(index) - batch.firstIndex;
   }
 }
 
 void DrawList::Clear() {
   items.clear();
   vertices.clear();
-  indices.clear();
   clips.clear();
   clipStack.clear();
 }

@@ -85,15 +85,21 @@ class DrawList {
   void Clear();
 
  private:
+  /// A `DrawKey` and the order of submission in two words that compare as they do; the low word's lower half is the
+  /// sequence, which also gives where the item's four corners lie in `vertices`.
+  struct SortKey {
+    std::uint64_t high;
+    std::uint64_t low;
+  };
   struct Item {
-    DrawKey key;
-    std::uint32_t sequence;
+    SortKey key;
     TextureId texture;
     std::int32_t clip;  ///< Index into `clips`, or -1.
-    std::uint32_t firstIndex;
-    std::uint32_t indexCount;
-    Bounds area;  ///< What its corners cover, in canvas units.
+    Bounds area;        ///< What its corners cover, in canvas units.
   };
+
+  static SortKey SortKeyOf(const DrawKey& key, std::uint32_t sequence);
+  void SortItems();
 
   /// The batch that the sorted item joins: an open one of its texture and clip that no item after it overlaps, or
   /// a new one.
@@ -103,14 +109,17 @@ class DrawList {
   void Gather();
 
   std::vector<Item> items;
+  /// The sort's buffers, kept for their room.
+  std::vector<SortKey> keys;
+  std::vector<SortKey> sortingKeys;
+  std::vector<Item> sorting;
   /// While building: each sorted item's batch, and the next item of the same batch (or `kNone`).
   std::vector<std::uint32_t> batchOfItem;
   std::vector<std::uint32_t> nextInBatch;
   /// While building: each batch's first and last item.
   std::vector<std::uint32_t> batchFirst;
   std::vector<std::uint32_t> batchLast;
-  std::vector<DrawVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  std::vector<DrawVertex> vertices;  ///< Four for each item, in the order of submission.
   std::vector<Bounds> clips;
   std::vector<std::int32_t> clipStack;
   std::vector<DrawBatch> batches;

@@ -33,7 +33,10 @@ void SceneObject::SetRotation(float degrees) {
   SetLocalRotation(degrees - (parent != nullptr ? parent->Rotation() : 0));
 }
 
-Vec2 SceneObject::Scale() const { return parent != nullptr ? localScale * parent->Scale() : localScale; }
+Vec2 SceneObject::Scale() const {
+  World();
+  return worldScale;
+}
 
 void SceneObject::SetParent(SceneObject* newParent) {
   if (newParent == Parent()) return;
@@ -106,6 +109,7 @@ Component& SceneObject::Add(const ComponentType& type) {
 void SceneObject::UpdateWorld() const {
   const Affine local{localRight * localScale.x, Vec2(-localRight.y, localRight.x) * localScale.y, localPosition};
   world = parent != nullptr ? parent->World() * local : local;
+  worldScale = parent != nullptr ? localScale * parent->worldScale : localScale;
   worldIsStale = false;
 }
 

@@ -139,6 +139,8 @@ class SceneObject : public Tracked {
   void RetireTree();
 
   mutable Affine world;
+  /// The product of the scales down to this object, kept with `world`: colliders ask for it every physics step.
+  mutable Vec2 worldScale{1};
   mutable bool worldIsStale = true;
   bool active = true;
   bool activeInScene = false;

@@ -45,13 +45,12 @@ struct GlyphCache::Font {
 GlyphCache& GlyphCache::Current() { return EngineLocal<GlyphCache>(); }
 
 std::size_t GlyphCache::GlyphKeyHash::operator()(const GlyphKey& key) const {
-  const auto& [style, pixels, outline, glyph] = key;
-  std::size_t hash = std::hash<std::string>()(style);
-  for (const std::size_t part :
-       {static_cast<std::size_t>(pixels), static_cast<std::size_t>(outline), static_cast<std::size_t>(glyph)}) {
-    hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  std::uint64_t hash = static_cast<std::uint32_t>(key.face);
+  for (const std::uint32_t part :
+       {static_cast<std::uint32_t>(key.pixels), static_cast<std::uint32_t>(key.outline), std::uint32_t{key.glyph}}) {
+    hash = (hash ^ part) * 0x100000001b3ULL;
   }
-  return hash;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
 }
 
 GlyphCache::GlyphCache() {
@@ -125,19 +124,34 @@ int GlyphCache::PixelsFor(float pixels) {
   return (whole + 4) / 8 * 8;
 }
 
-const GlyphPicture* GlyphCache::Picture(const std::string& style, char32_t glyph, int pixels, int outline) {
+int GlyphCache::Face(const std::string& style) {
+  const auto found = std::ranges::find(faces, style);
+  if (found != faces.end()) return static_cast<int>(found - faces.begin());
+  faces.push_back(style);
+  return static_cast<int>(faces.size()) - 1;
+}
+
+void GlyphCache::Touch() {
   if (Time::FrameCount() != frame) {
     frame = Time::FrameCount();
     if (std::exchange(overBudget, false)) EmptyPages();
   }
-  const GlyphKey key{style, pixels, outline, glyph};
-  const auto found = glyphs.find(key);
-  if (found != glyphs.end()) return found->second.get();
-  return Rasterise(style, glyph, pixels, outline);
 }
 
-const GlyphPicture* GlyphCache::Rasterise(const std::string& style, char32_t glyph, int pixels, int outline) {
-  std::unique_ptr<GlyphPicture>& slot = glyphs[{style, pixels, outline, glyph}];
+const GlyphPicture* GlyphCache::Picture(int face, char32_t glyph, int pixels, int outline) {
+  Touch();
+  const GlyphKey key{face, pixels, outline, glyph};
+  const auto found = glyphs.find(key);
+  if (found != glyphs.end()) return found->second.get();
+  return Rasterise(key);
+}
+
+const GlyphPicture* GlyphCache::Rasterise(const GlyphKey& key) {
+  const std::string& style = faces.at(static_cast<std::size_t>(key.face));
+  const int pixels = key.pixels;
+  const int outline = key.outline;
+  const char32_t glyph = key.glyph;
+  std::unique_ptr<GlyphPicture>& slot = glyphs[key];
   Font* plain = FontAt(style, pixels, 0);
   Font* font = outline > 0 ? FontAt(style, pixels, outline) : plain;
   if (plain == nullptr || font == nullptr) return nullptr;
@@ -216,6 +230,7 @@ bool GlyphCache::Place(int width, int height, TextureId& page, int& x, int& y) {
 
 void GlyphCache::EmptyPages() {
   glyphs.clear();
+  ++generation;
   const Image blank{kPageSize, kPageSize,
                     std::vector<std::uint32_t>(static_cast<std::size_t>(kPageSize) * kPageSize, 0)};
   for (Page& page : pages) {

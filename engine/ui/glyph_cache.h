@@ -63,9 +63,18 @@ class GlyphCache {
   /// In ems.
   float Advance(const std::string& style, char32_t glyph);
   float Kerning(const std::string& style, char32_t left, char32_t right);
+  /// A style's number, for looking its glyphs up without its name.
+  int Face(const std::string& style);
   /// The glyph at `pixels` per em with an outline of `outline` pixels around it; zero is the glyph itself. Null
   /// for a glyph that shows nothing, such as a space.
-  const GlyphPicture* Picture(const std::string& style, char32_t glyph, int pixels, int outline);
+  const GlyphPicture* Picture(int face, char32_t glyph, int pixels, int outline);
+  const GlyphPicture* Picture(const std::string& style, char32_t glyph, int pixels, int outline) {
+    return Picture(Face(style), glyph, pixels, outline);
+  }
+  /// Starts a frame's use: a cache that ran out of room at the last frame empties now. `Picture` does it too.
+  void Touch();
+  /// Changes whenever the pages are emptied, and with them every picture handed out before.
+  std::uint64_t Generation() const { return generation; }
   /// The pixels per em that a size of so many pixels is rasterised at: close sizes share one.
   static int PixelsFor(float pixels);
 
@@ -80,25 +89,35 @@ class GlyphCache {
     int x = 0;
   };
   using FontKey = std::tuple<std::string, int, int>;
-  using GlyphKey = std::tuple<std::string, int, int, char32_t>;
+  struct GlyphKey {
+    int face;
+    int pixels;
+    int outline;
+    char32_t glyph;
+    bool operator==(const GlyphKey&) const = default;
+  };
   struct GlyphKeyHash {
     std::size_t operator()(const GlyphKey& key) const;
   };
 
   Font* FontAt(const std::string& style, int pixels, int outline);
   Font& Reference(const std::string& style);
-  const GlyphPicture* Rasterise(const std::string& style, char32_t glyph, int pixels, int outline);
+  const GlyphPicture* Rasterise(const GlyphKey& key);
   bool Place(int width, int height, TextureId& page, int& x, int& y);
   void EmptyPages();
 
   std::map<FontKey, std::unique_ptr<Font>> fonts;
-  /// Null for one that shows nothing. Every glyph of every text is looked up here every frame.
+  /// The styles by their numbers.
+  std::vector<std::string> faces;
+  /// Null for one that shows nothing. Every glyph of every text is looked up here every frame, so its key holds no
+  /// name.
   std::unordered_map<GlyphKey, std::unique_ptr<GlyphPicture>, GlyphKeyHash> glyphs;
   std::map<std::string, FaceMetrics> metrics;
   std::map<std::pair<std::string, char32_t>, float> advances;
   std::vector<Page> pages;
   bool overBudget = false;
   std::int64_t frame = -1;
+  std::uint64_t generation = 0;
 };
 
 }  // namespace orvell::ui

@@ -48,12 +48,16 @@ void RectTransform::SetSizeDelta(Vec2 value) {
   SyncBelow();
 }
 
-Vec2 RectTransform::Size() const { return ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta; }
+Vec2 RectTransform::Size() const { return SizeIn(ParentRect()); }
+
+Vec2 RectTransform::SizeIn(const Bounds& parent) const { return parent.Size() * (anchorMax - anchorMin) + sizeDelta; }
 
 void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchorMax - anchorMin)); }
 
-Bounds RectTransform::LocalRect() const {
-  const Vec2 size = Size();
+Bounds RectTransform::LocalRect() const { return LocalRectIn(ParentRect()); }
+
+Bounds RectTransform::LocalRectIn(const Bounds& parent) const {
+  const Vec2 size = SizeIn(parent);
   return {-pivot * size, (Vec2(1) - pivot) * size};
 }
 
@@ -84,8 +88,9 @@ Bounds RectTransform::ParentRect() const {
   return rect != nullptr ? rect->LocalRect() : Bounds{};
 }
 
-void RectTransform::Sync() {
-  const Bounds parent = ParentRect();
+void RectTransform::Sync() { SyncIn(ParentRect()); }
+
+void RectTransform::SyncIn(const Bounds& parent) {
   const Vec2 low = parent.min + parent.Size() * anchorMin;
   const Vec2 high = parent.min + parent.Size() * anchorMax;
   const Vec2 reference = low + (high - low) * pivot;
@@ -102,9 +107,18 @@ void RectTransform::SyncBelow() {
 }
 
 void RectTransform::SyncTree(SceneObject& object) {
-  if (auto* rect = object.Get<RectTransform>()) rect->Sync();
+  const RectTransform* rect = object.Get<RectTransform>();
+  SyncTreeIn(object, rect != nullptr ? rect->ParentRect() : Bounds{});
+}
+
+void RectTransform::SyncTreeIn(SceneObject& object, const Bounds& parent) {
+  // Each rectangle is worked out once, from its parent's handed down, rather than by walking up to the root again
+  // for every object of a screen.
+  auto* rect = object.Get<RectTransform>();
+  if (rect != nullptr) rect->SyncIn(parent);
   if (auto* grid = object.Get<GridLayout>(); grid != nullptr && grid->IsEnabled()) grid->Arrange();
-  for (const auto& child : object.Children()) SyncTree(*child);
+  const Bounds own = rect != nullptr ? rect->LocalRectIn(parent) : Bounds{};
+  for (const auto& child : object.Children()) SyncTreeIn(*child, own);
 }
 
 }  // namespace orvell::ui

@@ -60,6 +60,11 @@ class RectTransform final : public Component {
  private:
   static bool Contains(const Bounds& rect, Vec2 point) { return rect.Contains(point); }
   Bounds ParentRect() const;
+  /// The same as `Size`, `LocalRect` and `Sync`, given the parent's local rectangle.
+  Vec2 SizeIn(const Bounds& parent) const;
+  Bounds LocalRectIn(const Bounds& parent) const;
+  void SyncIn(const Bounds& parent);
+  static void SyncTreeIn(SceneObject& object, const Bounds& parent);
   void SyncBelow();
 
   Vec2 anchorMin{0.5F};

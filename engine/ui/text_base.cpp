@@ -24,6 +24,15 @@ Vec2 AlignShare(TextAlign align) {
   return {static_cast<float>(column) * 0.5F, static_cast<float>(row) * 0.5F};
 }
 
+void ScaleBlock(TextBlock& block, float by) {
+  for (PlacedGlyph& glyph : block.glyphs) {
+    glyph.pen *= by;
+    glyph.size *= by;
+  }
+  for (TextBlock::Line& line : block.lines) line.width *= by;
+  block.extent *= by;
+}
+
 }  // namespace
 
 void TextBase::Describe(Fields& fields) {
@@ -56,10 +65,16 @@ void TextBase::SetText(std::string value) {
 
 const TextBlock& TextBase::Layout(Vec2 box) {
   const std::string& shown = Shown();
-  if (laid.shown == shown && laid.style == font && laid.fontSize == fontSize && laid.minSize == minSize &&
-      laid.box == box && laid.shrink == shrink && laid.wrap == wrap && laid.rich == rich &&
-      laid.lineSpacing == lineSpacing) {
-    return laid.block;
+  if (laid.shown == shown && laid.style == font && laid.minSize == minSize && laid.box == box &&
+      laid.shrink == shrink && laid.wrap == wrap && laid.rich == rich && laid.lineSpacing == lineSpacing) {
+    if (laid.fontSize == fontSize) return laid.block;
+    if (laid.scalable) {
+      // A text that grows or shrinks as it floats, such as a damage number, keeps its layout in proportion.
+      ScaleBlock(laid.block, fontSize / laid.fontSize);
+      laid.fontSize = fontSize;
+      laid.shownSize = fontSize;
+      return laid.block;
+    }
   }
   // Member by member, so that the strings and the block keep their room: a text that changes all the time, such as
   // a floating damage number, then lays out without asking for memory.
@@ -101,6 +116,9 @@ const TextBlock& TextBase::Layout(Vec2 box) {
     laid.shownSize = low;
     laid.block = std::move(best);
   }
+  // Without a width to break at, a height to shrink into or a size tag, which may hold units, the layout at another
+  // font size is this one in proportion.
+  laid.scalable = width < 0 && !(shrink && box.y >= 0) && !(rich && shown.find("<size=") != std::string::npos);
   return laid.block;
 }
 
@@ -112,6 +130,13 @@ void TextBase::DrawIn(const DrawKey& key, const Affine& toCanvas, const Bounds& 
   const float unitPixels = Length(toCanvas.x) * DrawList::Current().PixelsPerCanvasUnit();
   const float top = box.max.y - (box.Size().y - block.extent.y) * share.y;
   GlyphCache& cache = GlyphCache::Current();
+  cache.Touch();
+  const int face = cache.Face(font);
+  if (pictures.generation != cache.Generation() || pictures.face != face) {
+    pictures.glyphs.fill({});
+    pictures.generation = cache.Generation();
+    pictures.face = face;
+  }
   DrawList& list = DrawList::Current();
   const Color edge = outlineColor.WithAlpha(outlineColor.a * fill.a);
 
@@ -125,7 +150,17 @@ void TextBase::DrawIn(const DrawKey& key, const Affine& toCanvas, const Bounds& 
         const int pixels = GlyphCache::PixelsFor(glyph.size * unitPixels);
         const int edgePixels =
             outlined ? std::max(1, static_cast<int>(std::lround(outline * glyph.size / fontSize * unitPixels))) : 0;
-        const GlyphPicture* picture = cache.Picture(font, glyph.code, pixels, edgePixels);
+        // Most frames show each glyph at the size of the last, and ask no hash for it.
+        const GlyphPicture* picture = nullptr;
+        if (i < Pictures::kGlyphs) {
+          Pictures::Glyph& known = pictures.glyphs[2 * i + (outlined ? 0 : 1)];
+          if (known.code != glyph.code || known.pixels != pixels || known.outline != edgePixels) {
+            known = {glyph.code, pixels, edgePixels, cache.Picture(face, glyph.code, pixels, edgePixels)};
+          }
+          picture = known.picture;
+        } else {
+          picture = cache.Picture(face, glyph.code, pixels, edgePixels);
+        }
         if (picture == nullptr) continue;
         const float unitsPerPixel = glyph.size / static_cast<float>(pixels);
         const Vec2 at{left + glyph.pen.x + picture->offset.x * unitsPerPixel,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "engine/ui/text_layout.h"
 
 namespace orvell::ui {
+
+struct GlyphPicture;
 
 /// Where lines sit in their box.
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -64,9 +68,26 @@ class TextBase : public Tinted {
     bool rich = false;
     float lineSpacing = 0;
     float shownSize = 0;
+    /// Laid out again at another font size by scaling alone.
+    bool scalable = false;
     TextBlock block;
   };
   Laid laid;
+  /// The pictures of the first glyphs at their last drawing, outline and fill of each, good while the cache keeps its
+  /// pages. A short text, such as a damage number, needs no more, and they take no memory of their own.
+  struct Pictures {
+    static constexpr std::size_t kGlyphs = 8;
+    struct Glyph {
+      char32_t code = 0;
+      int pixels = -1;
+      int outline = -1;
+      const GlyphPicture* picture = nullptr;
+    };
+    std::array<Glyph, 2 * kGlyphs> glyphs{};
+    std::uint64_t generation = 0;
+    int face = -1;
+  };
+  Pictures pictures;
   /// The characters of the last layout, kept for their room.
   std::vector<StyledChar> parsed;
 };

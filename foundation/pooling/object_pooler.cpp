@@ -56,7 +56,7 @@ void ObjectPooler::OnUpdate(float frameTime) {
       listItemInGames.erase(listItemInGames.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    if (auto* pickup = dynamic_cast<Pickup*>(item)) pickup->OnUpdate(frameTime);
+    if (Pickup* pickup = item->AsPickup()) pickup->OnUpdate(frameTime);
     ++i;
   }
 }
@@ -86,7 +86,7 @@ void ObjectPooler::Despawn(PoolingObject* object) {
   if (std::exchange(object->inPool, true)) return;
   Pool& pool = PoolOf(object->poolingKey);
   const auto isObject = [object](const Handle<PoolingObject>& held) { return held.Get() == object; };
-  if (dynamic_cast<Pickup*>(object) != nullptr) std::erase_if(listItemInGames, isObject);
+  if (object->AsPickup() != nullptr) std::erase_if(listItemInGames, isObject);
   TakeOffActiveList(pool, *object);
   SceneObject& placed = object->Object();
   if (object->dontNeedDespawn) {

@@ -1,8 +1,11 @@
 #include "foundation/pooling/pooling_object.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/content/fields.h"
 #include "foundation/pooling/object_pooler.h"
+#include "foundation/pooling/pickup.h"
 
 namespace orvell {
 namespace {
@@ -22,6 +25,11 @@ void PoolingObject::Despawn() {
 }
 
 void PoolingObject::OnDisable() { StopWhatItStarted(); }
+
+Pickup* PoolingObject::AsPickup() {
+  if (!std::exchange(pickupFound, true)) pickup = dynamic_cast<Pickup*>(this);
+  return pickup;
+}
 
 void PoolingObject::StopWhatItStarted() {
   Tweens::Kill(Object());

@@ -8,6 +8,8 @@
 
 namespace orvell {
 
+class Pickup;
+
 /// The base of everything that is taken from a pool and given back instead of being made and destroyed.
 class PoolingObject : public Component {
  public:
@@ -17,6 +19,8 @@ class PoolingObject : public Component {
   virtual void OnSpawn() {}
   /// Gives it back to its pool.
   virtual void Despawn();
+  /// The pickup that it is, or null. Found once: the pool asks every frame of a thousand orbs, too often for a cast.
+  Pickup* AsPickup();
   /// When anything deactivates it, what it started stops; it is not given back.
   void OnDisable() override;
 
@@ -38,6 +42,8 @@ class PoolingObject : public Component {
   bool inPool = false;
   /// Its place in its pool's list of those handed out, so that giving it back costs the same in any pool.
   std::size_t activeIndex = 0;
+  bool pickupFound = false;
+  Pickup* pickup = nullptr;
 };
 
 }  // namespace orvell

@@ -44,6 +44,25 @@ Fast: {extends: Base, Probe: {partner: Leg2, spawns: Fast}})");
   EXPECT_EQ(Instantiate(probe.spawns).speed, 3);
 }
 
+TEST_F(EngineTest, AnObjectsScaleFollowsEveryChangeAboveItOnceRead) {
+  SceneObject& top = CreateObject("Top");
+  SceneObject& middle = CreateObject("Middle", &top);
+  SceneObject& bottom = CreateObject("Bottom", &middle);
+  bottom.SetLocalScale({2, 3});
+  EXPECT_EQ(bottom.Scale(), Vec2(2, 3));
+  top.SetLocalScale(0.5F);
+  EXPECT_EQ(bottom.Scale(), Vec2(1, 1.5F));
+  middle.SetLocalScale({4, -1});
+  EXPECT_EQ(bottom.Scale(), Vec2(4, -1.5F));
+  // Moved under another, it keeps the scale that it shows.
+  SceneObject& other = CreateObject("Other");
+  other.SetLocalScale(2);
+  bottom.SetParent(&other);
+  EXPECT_EQ(bottom.Scale(), Vec2(4, -1.5F));
+  other.SetLocalScale(1);
+  EXPECT_EQ(bottom.Scale(), Vec2(2, -0.75F));
+}
+
 TEST_F(EngineTest, BadContentIsRefusedWithItsPlace) {
   const std::pair<std::string, std::string> cases[] = {
       {"sped: 1", "'sped' is not a known field"},

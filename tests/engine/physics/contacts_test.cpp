@@ -1,7 +1,9 @@
 #include "engine/physics/contacts.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/animation/tween.h"
@@ -311,6 +313,31 @@ TEST_F(ContactsTest, QueriesFindWhatOverlapsOnTheMaskWhereItStandsNow) {
   Destroy(*Scene::Current().Root().Find("Near"));
   Contacts::InCircle({0, 0}, 1, enemies, found);
   EXPECT_THAT(Names(found), ElementsAre("New"));
+}
+
+TEST_F(ContactsTest, AQueryBetweenKillsFindsEachLiveColliderOnceWhateverTakesTheFreedPlaces) {
+  std::vector<SceneObject*> enemies;
+  for (int i = 0; i < 6; ++i) enemies.push_back(&Circle(fmt::format("Enemy{}", i), "Enemy", {0.2F * i, 0}, 0.3F));
+  Steps(1);
+  std::vector<Collider*> found;
+  const LayerMask both = LayerMask::Named({"Enemy", "PlayerBullet"});
+  Contacts::InCircle({0, 0}, 3, both, found);
+  ASSERT_EQ(found.size(), 6U);
+  // As a volley does: each hit kills, and a shot made in the kill takes the freed place, on another layer.
+  for (int i = 0; i < 3; ++i) {
+    enemies[i]->SetActive(false);
+    Circle(fmt::format("Shot{}", i), "PlayerBullet", {0.1F, 0}, 0.3F);
+    Contacts::InCircle({0, 0}, 3, both, found);
+    std::vector<std::string> names = Names(found);
+    std::ranges::sort(names);
+    std::vector<std::string> expected;
+    for (int k = 0; k <= i; ++k) expected.push_back(fmt::format("Shot{}", k));
+    for (int k = i + 1; k < 6; ++k) expected.push_back(fmt::format("Enemy{}", k));
+    std::ranges::sort(expected);
+    EXPECT_EQ(names, expected) << "after kill " << i;
+  }
+  Contacts::InCircle({0, 0}, 3, LayerMask::Named({"Enemy"}), found);
+  EXPECT_THAT(Names(found), UnorderedElementsAre("Enemy3", "Enemy4", "Enemy5"));
 }
 
 TEST_F(ContactsTest, ACrowdedLayerSpreadsAStackAndOthersStayWhereTheyAre) {

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
 #include <random>
 
 namespace orvell {
@@ -122,6 +126,29 @@ TEST_F(DrawListTest, ACrowdOfFewTexturesKeepsTheOrderOfEveryTwoThatOverlap) {
     }
     EXPECT_LT(list.Batches().size(), quads.size() / 2) << "seed " << seed;
   }
+}
+
+TEST_F(DrawListTest, DrawingsThatAllOverlapGoByEveryFieldOfTheirKeysAndTiesByTheOrderOfSubmission) {
+  // Extremes of each field beside small values, so that a key that packs them wrongly sorts some out of place.
+  const std::array<std::int32_t, 5> orders{INT32_MIN, -1, 0, 1, INT32_MAX};
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pick(0, 4);
+  std::vector<DrawKey> keys;
+  for (int i = 0; i < 3000; ++i) {
+    keys.push_back({.space = pick(random) < 2 ? DrawKey::Space::World : DrawKey::Space::Canvas,
+                    .layer = static_cast<std::uint8_t>(pick(random) * 60),
+                    .order = orders[pick(random)],
+                    .innerLayer = static_cast<std::uint8_t>(pick(random) % 2 * 255),
+                    .innerOrder = orders[pick(random)]});
+    // Each its own texture on one spot: no drawing may move past another to join a batch.
+    list.AddQuad(keys.back(), static_cast<TextureId>(i + 1), {At(0, 0).min, Vec2(10, 0), Vec2(10), Vec2(0, 10)}, {},
+                 {static_cast<float>(i), 0, 0, 1});
+  }
+  list.Build();
+  std::vector<int> expected(keys.size());
+  std::iota(expected.begin(), expected.end(), 0);
+  std::ranges::stable_sort(expected, [&keys](int a, int b) { return keys[a] < keys[b]; });
+  EXPECT_EQ(Drawn(), expected);
 }
 
 }  // namespace

@@ -127,6 +127,27 @@ TEST_F(TextTest, ShowsItsTermOrWhatCodeSetAndTweensItsSize) {
   EXPECT_EQ(greeting.fontSize, 48);
 }
 
+TEST_F(TextTest, AnUnboundedTextThatGrowsIsLaidOutAsAFreshOneAtEverySize) {
+  // The second holds a size in units, which does not grow with the text.
+  for (const char* shown : {"+12 345\n6", "<size=30>7</size>8"}) {
+    label->SetText(shown);
+    for (const float size : {20.0F, 23.5F, 41.0F, 60.0F, 12.25F}) {
+      label->fontSize = size;
+      const TextBlock& laid = label->Layout(Vec2(-1));
+      const TextBlock fresh = LayOut(ParseText(shown, true, size), label->font, size, -1, label->lineSpacing);
+      ASSERT_EQ(laid.glyphs.size(), fresh.glyphs.size()) << shown;
+      for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+        EXPECT_NEAR(laid.glyphs[i].pen.x, fresh.glyphs[i].pen.x, 1e-3) << shown << " at " << size;
+        EXPECT_NEAR(laid.glyphs[i].pen.y, fresh.glyphs[i].pen.y, 1e-3) << shown << " at " << size;
+        EXPECT_NEAR(laid.glyphs[i].size, fresh.glyphs[i].size, 1e-4) << shown << " at " << size;
+      }
+      EXPECT_NEAR(laid.extent.x, fresh.extent.x, 1e-3) << shown << " at " << size;
+      EXPECT_NEAR(laid.extent.y, fresh.extent.y, 1e-3) << shown << " at " << size;
+      EXPECT_EQ(label->ShownSize(), size);
+    }
+  }
+}
+
 TEST_F(TextTest, ALabelThatChangesEveryFrameAsksForNoMemoryOnceWarm) {
   // As a floating damage number does: each shows a number of its own.
   const auto show = [this](int frame) {
@@ -156,6 +177,27 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheirSizeOnScreenWithAnInkOutline) {
   const float height = drawn[11].position.y - drawn[8].position.y;
   EXPECT_NEAR(height, four->size.y / 2, 1);
   EXPECT_EQ(Textures::Current().Pixels(DrawList::Current().Batches()[0].texture).width, GlyphCache::kPageSize);
+}
+
+TEST_F(TextTest, ATextDrawnAfterTheGlyphPagesWereEmptiedShowsItsGlyphsAnew) {
+  label->SetText("48");
+  screen->Find("Greeting")->SetActive(false);
+  DrawList::Current().SetPixelsPerCanvasUnit(2);
+  Frame();
+  // Big glyphs enough to need a second page, which empties both at the next frame.
+  GlyphCache& cache = GlyphCache::Current();
+  for (char32_t glyph = U'A'; glyph <= U'Z' && cache.PageCount() < 2; ++glyph) {
+    for (int pixels = 300; pixels <= 420 && cache.PageCount() < 2; pixels += 40)
+      cache.Picture("Bold", glyph, pixels, 0);
+  }
+  ASSERT_EQ(cache.PageCount(), 2);
+  Frame();
+  const std::vector<DrawVertex>& drawn = DrawList::Current().Vertices();
+  ASSERT_EQ(drawn.size(), 16U);
+  const GlyphPicture* four = cache.Picture("Bold", U'4', 64, 0);
+  ASSERT_NE(four, nullptr);
+  EXPECT_EQ(drawn[8].uv, four->uv.min);
+  EXPECT_EQ(drawn[10].uv, four->uv.max);
 }
 
 TEST_F(TextTest, AWorldTextIsCentredOnItsObjectWhereTheCameraShowsIt) {
