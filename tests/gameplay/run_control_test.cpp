@@ -22,13 +22,17 @@ namespace {
 class RunControlTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const auto shipped = std::make_shared<const Content>(
-        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
-    engine.emplace(EngineSetup{.content = shipped, .seed = 7});
+    engine.emplace(EngineSetup{.content = Shipped(), .seed = 7});
     Scene::Current().Load(0);
     Run(3);  // Past the splash.
     // The run's first orbs would level the vehicle up, and the skill choice would stop the time.
     Game().lockExp = true;
+  }
+
+  static std::shared_ptr<const Content> Shipped() {
+    static const auto shipped = std::make_shared<const Content>(
+        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
+    return shipped;
   }
 
   static void StartRun(GameType type) {
@@ -147,6 +151,30 @@ TEST_F(RunControlTest, ADestroyedVehicleNeitherRegeneratesNorHealsUntilItRevives
   EXPECT_EQ(vehicle.CurrentHp(), 0);
   vehicle.Revival();
   EXPECT_FLOAT_EQ(vehicle.CurrentHp(), vehicle.MaxHp() / 2);
+}
+
+TEST_F(RunControlTest, TheDevelopersKillZoneDestroysTheEnemiesNearTheVehicleOnlyWhileItIsOn) {
+  StartRun(GameType::Campaign);
+  ClearEnemies();
+  const Vec2 near = Player::Instance->Position() + Vec2(0.8F, 0);
+  Enemy& spared = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
+  spared.Init(false, 1, 1, 1, 1, 1);
+  Run(0.2);
+  ASSERT_TRUE(spared.IsAlive()) << "the ring is off at first";
+
+  Player::Instance->ToggleKillZone();
+  Run(0.2);
+  EXPECT_FALSE(spared.IsAlive());
+  Enemy& next = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
+  next.Init(false, 1, 1, 1, 1, 1);
+  Run(0.2);
+  EXPECT_FALSE(next.IsAlive()) << "one that comes later";
+
+  Player::Instance->ToggleKillZone();
+  Enemy& last = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
+  last.Init(false, 1, 1, 1, 1, 1);
+  Run(0.2);
+  EXPECT_TRUE(last.IsAlive()) << "switched off again";
 }
 
 }  // namespace

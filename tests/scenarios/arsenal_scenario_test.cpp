@@ -111,7 +111,8 @@ TEST_P(ArsenalScenario, AWeaponFightsThroughItsLevelsItsEvolutionADeathAndAReviv
   Launch({.profile = fmt::format(R"({{"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":20,)"
                                  R"("vehicleUpgrades":{{"Machine_Gun_Vehicle":1,"{}":1}},"currentVehicle":{},)"
                                  R"("dataZoneRecord":{{"1":0}},"IsPlayTut":true}})",
-                                 weapon.vehicle, weapon.vehicleNumber)});
+                                 weapon.vehicle, weapon.vehicleNumber),
+          .fragile = true});
   ReachHome();
   // What a run without the weapon leaves at home, such as the wait for the next interstitial, is the measure.
   Do("tap Play");

@@ -10,7 +10,7 @@ namespace {
 using LostRunScenario = ScenarioFixture;
 
 TEST_F(LostRunScenario, ARunIsRevivedOnceByTheRewardedAdvertAndThenLost) {
-  Launch({});
+  Launch({.fragile = true});
   ReachHome();
   Do("tap Play");
   Do("bot drive");

@@ -61,6 +61,8 @@ struct Placement {
   std::function<void(RewardedScenario&)> collect = nullptr;
   /// Whether a paid reward stays as it is while the game goes on; a run's does not.
   bool stays = true;
+  /// Whether the run needs a vehicle that falls soon, whatever the roster's numbers.
+  bool fragile = false;
 };
 
 void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
@@ -186,7 +188,8 @@ const Placement kPlacements[] = {
            return before["hp"] == 0 && after["hp"].get<float>() > 0 && after["State"] == "Gameplay" &&
                   after["screens"] == Json::array({"UIInGame"});
          },
-     .stays = false},
+     .stays = false,
+     .fragile = true},
     {.name = "ReRollSkill",
      .profile = kSecondVehicle,
      .reach =
@@ -334,7 +337,7 @@ const Placement kPlacements[] = {
 TEST_P(RewardedScenario, ARewardedAdvertPaysOnceWhenWatchedAndNeverOtherwiseAndLeavesTheGamePlayable) {
   const auto& [placement, outcome] = GetParam();
   std::ofstream(folder / "services.yaml") << ServicesFor(outcome);
-  Launch({.profile = placement.profile.empty() ? kNewPlayer : placement.profile});
+  Launch({.profile = placement.profile.empty() ? kNewPlayer : placement.profile, .fragile = placement.fragile});
   ReachHome();
   placement.reach(*this);
   ASSERT_FALSE(HasFailure()) << "the button could not be reached";
