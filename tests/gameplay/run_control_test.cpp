@@ -156,25 +156,28 @@ TEST_F(RunControlTest, ADestroyedVehicleNeitherRegeneratesNorHealsUntilItRevives
 TEST_F(RunControlTest, TheDevelopersKillZoneDestroysTheEnemiesNearTheVehicleOnlyWhileItIsOn) {
   StartRun(GameType::Campaign);
   ClearEnemies();
-  const Vec2 near = Player::Instance->Position() + Vec2(0.8F, 0);
-  Enemy& spared = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
-  spared.Init(false, 1, 1, 1, 1, 1);
+  // A heavy enemy just beside the vehicle, which no weapon of the first seconds would bring down.
+  const auto spawnNear = [] {
+    Enemy& enemy =
+        Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), Player::Instance->Position() + Vec2(0.8F, 0));
+    enemy.Init(false, 1, 1, 1, 1, 1);
+    return &enemy;
+  };
+  const Enemy* spared = spawnNear();
   Run(0.2);
-  ASSERT_TRUE(spared.IsAlive()) << "the ring is off at first";
+  ASSERT_TRUE(spared->IsAlive()) << "the ring is off at first";
 
   Player::Instance->ToggleKillZone();
   Run(0.2);
-  EXPECT_FALSE(spared.IsAlive());
-  Enemy& next = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
-  next.Init(false, 1, 1, 1, 1, 1);
+  EXPECT_FALSE(spared->IsAlive());
+  const Enemy* later = spawnNear();
   Run(0.2);
-  EXPECT_FALSE(next.IsAlive()) << "one that comes later";
+  EXPECT_FALSE(later->IsAlive()) << "one that comes later";
 
   Player::Instance->ToggleKillZone();
-  Enemy& last = Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), near);
-  last.Init(false, 1, 1, 1, 1, 1);
+  const Enemy* last = spawnNear();
   Run(0.2);
-  EXPECT_TRUE(last.IsAlive()) << "switched off again";
+  EXPECT_TRUE(last->IsAlive()) << "switched off again";
 }
 
 }  // namespace
