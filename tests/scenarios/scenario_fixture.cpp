@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -56,10 +55,15 @@ std::filesystem::path ShorterCampaign(int seconds, std::optional<int> hp) {
   std::ofstream(zones) << shorter;
   if (hp) {
     const std::filesystem::path vehicles = copy / "data" / "vehicles.yaml";
-    const std::string roster = TextOf(vehicles);
-    const std::regex base("BaseHp: [0-9.]+");
-    if (!std::regex_search(roster, base)) throw std::logic_error("the vehicle data no longer names hit points");
-    std::ofstream(vehicles) << std::regex_replace(roster, base, fmt::format("BaseHp: {}", *hp));
+    std::string roster = TextOf(vehicles);
+    const std::string key = "BaseHp: ";
+    std::size_t at = roster.find(key);
+    if (at == std::string::npos) throw std::logic_error("the vehicle data no longer names hit points");
+    for (; at != std::string::npos; at = roster.find(key, at + key.size())) {
+      const std::size_t number = at + key.size();
+      roster.replace(number, roster.find_first_not_of("0123456789.", number) - number, std::to_string(*hp));
+    }
+    std::ofstream(vehicles) << roster;
   }
   return copy;
 }
