@@ -179,7 +179,7 @@ void ScenarioFixture::ReachHome() {
   Do("wait 2.1");  // The play button waits 2 seconds after the home screen has opened.
 }
 
-void ScenarioFixture::StartSeasonedCampaign() {
+void ScenarioFixture::StartSeasonedCampaign(bool killZone) {
   Launch({.developer = true,
           .profile = R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":100,)"
                      R"("vehicleUpgrades":{"Machine_Gun_Vehicle":1},"currentVehicle":0,"dataZoneRecord":{"1":0},)"
@@ -189,7 +189,7 @@ void ScenarioFixture::StartSeasonedCampaign() {
   Until("UIInGame", 1);
   Do("bot drive");
   TapWhenShown("Immortal", 5);
-  TapWhenShown("KillZone", 1);
+  if (killZone) TapWhenShown("KillZone", 1);
 }
 
 ScenarioFixture::Json ScenarioFixture::Button(std::string_view name) {

@@ -68,10 +68,10 @@ class ScenarioFixture : public testing::Test {
   /// From the splash of a first start, through the consent, to a home screen that takes a tap on play.
   void ReachHome();
   /// A campaign of zone 1 under the bot, from the home screen, by a player who has bought attack upgrades for a
-  /// while. The developer tools' immortality and kill zone stand in for a player who would survive the minute and
-  /// clear its last wave in good time, however large the swarm has grown; all else, the last wave, its kills and
-  /// the win among them, is the game's own.
-  void StartSeasonedCampaign();
+  /// while. The developer tools' immortality stands in for a player who would survive the minute, and with
+  /// `killZone` their kill zone for one who clears its last wave in good time, however large the swarm has grown;
+  /// all else, the last wave, its kills and the win among them, is the game's own.
+  void StartSeasonedCampaign(bool killZone);
   /// The button of that name that would take a tap now, or null.
   Json Button(std::string_view name);
   /// Watches the rewarded advert that is up to its end and closes it by its button.
