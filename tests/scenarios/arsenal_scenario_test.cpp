@@ -143,7 +143,9 @@ TEST_P(ArsenalScenario, AWeaponFightsThroughItsLevelsItsEvolutionADeathAndAReviv
     EXPECT_GT(Fight(3), 0) << "evolved";
   }
 
-  // Standing in the swarm until it falls, then back by the rewarded advert.
+  // Standing in a swarm that hurts until it falls, long before the bosses of the minute and their chests come;
+  // then back by the rewarded advert.
+  Do("crowd 40 harmful");
   Until("UIDie", 120);
   TapWhenShown("Advert", 2);
   WatchAdvert();
