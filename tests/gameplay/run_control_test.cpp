@@ -22,13 +22,17 @@ namespace {
 class RunControlTest : public testing::Test {
  protected:
   void SetUp() override {
-    static const auto shipped = std::make_shared<const Content>(
-        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
-    engine.emplace(EngineSetup{.content = shipped, .seed = 7});
+    engine.emplace(EngineSetup{.content = Shipped(), .seed = 7});
     Scene::Current().Load(0);
     Run(3);  // Past the splash.
     // The run's first orbs would level the vehicle up, and the skill choice would stop the time.
     Game().lockExp = true;
+  }
+
+  static std::shared_ptr<const Content> Shipped() {
+    static const auto shipped = std::make_shared<const Content>(
+        Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content"), ORVELL_ASSET_DIR);
+    return shipped;
   }
 
   static void StartRun(GameType type) {
@@ -147,6 +151,33 @@ TEST_F(RunControlTest, ADestroyedVehicleNeitherRegeneratesNorHealsUntilItRevives
   EXPECT_EQ(vehicle.CurrentHp(), 0);
   vehicle.Revival();
   EXPECT_FLOAT_EQ(vehicle.CurrentHp(), vehicle.MaxHp() / 2);
+}
+
+TEST_F(RunControlTest, TheDevelopersKillZoneDestroysTheEnemiesNearTheVehicleOnlyWhileItIsOn) {
+  StartRun(GameType::Campaign);
+  ClearEnemies();
+  // A heavy enemy just beside the vehicle, which no weapon of the first seconds would bring down.
+  const auto spawnNear = [] {
+    Enemy& enemy =
+        Enemy::SpawnEmptyEnemy(Shipped()->FindTemplate<Enemy>("Gorrok"), Player::Instance->Position() + Vec2(0.8F, 0));
+    enemy.Init(false, 1, 1, 1, 1, 1);
+    return &enemy;
+  };
+  const Enemy* spared = spawnNear();
+  Run(0.2);
+  ASSERT_TRUE(spared->IsAlive()) << "the ring is off at first";
+
+  Player::Instance->ToggleKillZone();
+  Run(0.2);
+  EXPECT_FALSE(spared->IsAlive());
+  const Enemy* later = spawnNear();
+  Run(0.2);
+  EXPECT_FALSE(later->IsAlive()) << "one that comes later";
+
+  Player::Instance->ToggleKillZone();
+  const Enemy* last = spawnNear();
+  Run(0.2);
+  EXPECT_TRUE(last->IsAlive()) << "switched off again";
 }
 
 }  // namespace

@@ -89,19 +89,21 @@ class ArsenalScenario : public ScenarioFixture, public testing::WithParamInterfa
       if (Tappable("Pause")) Do("tap Pause");
       Do("wait 0.2");
     }
-    TapWhenShown("GiveUp", 1);
+    // A boss chest gathered just before the pause opens above it, and the bot opens and closes it first.
+    TapWhenShown("GiveUp", 6);
     TapWhenShown("Quit", 1);
     Until("UIPopupLose", 3);
     TakeResult();
     Do("wait 3");
   }
 
-  /// A crowd around the vehicle for that long; the damage dealt meanwhile.
-  float Fight(double seconds) {
+  /// A crowd around the vehicle for that long; the damage dealt meanwhile. The crowd stays when `stay` is set,
+  /// and with it the vehicle's shelter from harm.
+  float Fight(double seconds, bool stay = false) {
     const float before = Damage();
     Do("crowd 40");
     Do(fmt::format("wait {}", seconds));
-    Do("crowd 0");
+    if (!stay) Do("crowd 0");
     return Damage() - before;
   }
 };
@@ -111,7 +113,8 @@ TEST_P(ArsenalScenario, AWeaponFightsThroughItsLevelsItsEvolutionADeathAndAReviv
   Launch({.profile = fmt::format(R"({{"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":20,)"
                                  R"("vehicleUpgrades":{{"Machine_Gun_Vehicle":1,"{}":1}},"currentVehicle":{},)"
                                  R"("dataZoneRecord":{{"1":0}},"IsPlayTut":true}})",
-                                 weapon.vehicle, weapon.vehicleNumber)});
+                                 weapon.vehicle, weapon.vehicleNumber),
+          .fragile = true});
   ReachHome();
   // What a run without the weapon leaves at home, such as the wait for the next interstitial, is the measure.
   Do("tap Play");
@@ -140,15 +143,19 @@ TEST_P(ArsenalScenario, AWeaponFightsThroughItsLevelsItsEvolutionADeathAndAReviv
     EXPECT_GT(Fight(3), 0) << "evolved";
   }
 
-  // Standing in the swarm until it falls, then back by the rewarded advert.
+  // Standing in a swarm that hurts until it falls, long before the bosses of the minute and their chests come;
+  // then back by the rewarded advert.
+  Do("crowd 40 harmful");
   Until("UIDie", 120);
   TapWhenShown("Advert", 2);
   WatchAdvert();
   Do("wait 0.5");
   EXPECT_GT(Health(), 0) << "revived";
-  EXPECT_GT(Fight(3), 0) << "after the revival";
+  // The run is given up inside the crowd, which would bring a fragile vehicle down again before the pause.
+  EXPECT_GT(Fight(3, true), 0) << "after the revival";
 
   GiveUp();
+  Do("crowd 0");
   const Leftovers after = Leftovers::Now();
   EXPECT_EQ(after.objects, home.objects);
   EXPECT_EQ(after.timers, home.timers);

@@ -11,7 +11,7 @@ namespace {
 using CampaignScenario = ScenarioFixture;
 
 TEST_F(CampaignScenario, AWonCampaignUnlocksTheNextZoneAndKeepsTheRecordTheCoinsAndTheKillsAcrossARestart) {
-  StartSeasonedCampaign();
+  StartSeasonedCampaign(true);
   Until("UIPopupWin", kCampaignSeconds + 240);
   const Json won = State();
   const Json& run = won["run"];

@@ -84,7 +84,8 @@ TEST_F(FingerScenario, AFingerDownWhenTheSkillChoiceOpensPicksNoCardAndLeavesNoD
 }
 
 TEST_F(FingerScenario, AFingerDownWhenABossChestOpensOpensNothingAndLeavesNoDriveBehind) {
-  StartSeasonedCampaign();
+  // Bosses that fall one by one to the weapons, not all at once to the kill zone, so that their chests come apart.
+  StartSeasonedCampaign(false);
   // The bot plays up to the last wave; then the finger circles on the joystick while its bosses fall. Experience is
   // locked meanwhile, so that no level-up comes between the chest and the checks after it.
   for (int waited = 0; State()["run"]["time"] < kCampaignSeconds && waited <= kCampaignSeconds; ++waited) {

@@ -10,9 +10,11 @@ namespace {
 using LostRunScenario = ScenarioFixture;
 
 TEST_F(LostRunScenario, ARunIsRevivedOnceByTheRewardedAdvertAndThenLost) {
-  Launch({});
+  Launch({.developer = true, .fragile = true});
   ReachHome();
   Do("tap Play");
+  // No level-up, so that no revival comes with a skill: the advert's is the only one.
+  TapWhenShown("LockExp", 2);
   Do("bot drive");
   Until("UIDie", ScenarioFixture::kCampaignSeconds);
   const Json dead = State();

@@ -61,6 +61,9 @@ struct Placement {
   std::function<void(RewardedScenario&)> collect = nullptr;
   /// Whether a paid reward stays as it is while the game goes on; a run's does not.
   bool stays = true;
+  /// Whether the run needs a vehicle that falls soon and never levels up, whatever the balance: a fragile one, with
+  /// the experience locked by the developer tools.
+  bool fallsSoon = false;
 };
 
 void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
@@ -170,6 +173,7 @@ const Placement kPlacements[] = {
      .reach =
          [](RewardedScenario& game) {
            game.Do("tap Play");
+           game.TapWhenShown("LockExp", 2);
            game.Do("bot stand");
            game.Until("UIDie", 120);
            game.Do("bot off");
@@ -186,7 +190,8 @@ const Placement kPlacements[] = {
            return before["hp"] == 0 && after["hp"].get<float>() > 0 && after["State"] == "Gameplay" &&
                   after["screens"] == Json::array({"UIInGame"});
          },
-     .stays = false},
+     .stays = false,
+     .fallsSoon = true},
     {.name = "ReRollSkill",
      .profile = kSecondVehicle,
      .reach =
@@ -334,7 +339,9 @@ const Placement kPlacements[] = {
 TEST_P(RewardedScenario, ARewardedAdvertPaysOnceWhenWatchedAndNeverOtherwiseAndLeavesTheGamePlayable) {
   const auto& [placement, outcome] = GetParam();
   std::ofstream(folder / "services.yaml") << ServicesFor(outcome);
-  Launch({.profile = placement.profile.empty() ? kNewPlayer : placement.profile});
+  Launch({.developer = placement.fallsSoon,
+          .profile = placement.profile.empty() ? kNewPlayer : placement.profile,
+          .fragile = placement.fallsSoon});
   ReachHome();
   placement.reach(*this);
   ASSERT_FALSE(HasFailure()) << "the button could not be reached";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -31,29 +32,50 @@ struct TemporaryFolder {
   const std::filesystem::path path;
 };
 
-/// A copy of the shipped content with a campaign of that many seconds.
-std::filesystem::path ShorterCampaign(int seconds) {
-  std::filesystem::path copy =
-      std::filesystem::temp_directory_path() / ("orvell-scenario-content-" + std::to_string(::getpid()));
+std::string TextOf(const std::filesystem::path& file) {
+  std::stringstream read;
+  read << std::ifstream(file).rdbuf();
+  return read.str();
+}
+
+/// A copy of the shipped content with a campaign of that many seconds and, if `hp` is set, every vehicle with that
+/// many hit points before upgrades.
+std::filesystem::path ShorterCampaign(int seconds, std::optional<int> hp) {
+  std::filesystem::path copy = std::filesystem::temp_directory_path() /
+                               fmt::format("orvell-scenario-content-{}{}", ::getpid(), hp ? "-fragile" : "");
   std::filesystem::remove_all(copy);
   std::filesystem::copy(std::filesystem::path(ORVELL_SOURCE_DIR) / "content", copy,
                         std::filesystem::copy_options::recursive);
   const std::filesystem::path zones = copy / "data" / "zones.yaml";
-  std::stringstream read;
-  read << std::ifstream(zones).rdbuf();
-  std::string shorter = read.str();
+  std::string shorter = TextOf(zones);
   const std::string key = "\nzoneTimePlay:";
   const std::size_t at = shorter.find(key);
   if (at == std::string::npos) throw std::logic_error("the zone data no longer names the campaign's play time");
   shorter.replace(at, shorter.find('\n', at + 1) - at, key + " " + std::to_string(seconds));
   std::ofstream(zones) << shorter;
+  if (hp) {
+    const std::filesystem::path vehicles = copy / "data" / "vehicles.yaml";
+    std::string roster = TextOf(vehicles);
+    const std::string key = "BaseHp: ";
+    std::size_t at = roster.find(key);
+    if (at == std::string::npos) throw std::logic_error("the vehicle data no longer names hit points");
+    for (; at != std::string::npos; at = roster.find(key, at + key.size())) {
+      const std::size_t number = at + key.size();
+      roster.replace(number, roster.find_first_not_of("0123456789.", number) - number, std::to_string(*hp));
+    }
+    std::ofstream(vehicles) << roster;
+  }
   return copy;
 }
 
 }  // namespace
 
-const std::filesystem::path& ScenarioFixture::ContentFolder() {
-  static const TemporaryFolder folder{ShorterCampaign(kCampaignSeconds)};
+const std::filesystem::path& ScenarioFixture::ContentFolder(bool fragile) {
+  if (fragile) {
+    static const TemporaryFolder folder{ShorterCampaign(kCampaignSeconds, kFragileHp)};
+    return folder.path;
+  }
+  static const TemporaryFolder folder{ShorterCampaign(kCampaignSeconds, std::nullopt)};
   return folder.path;
 }
 
@@ -75,7 +97,7 @@ void ScenarioFixture::Launch(const Start& start) {
   Quit();
   Options options = DefaultOptions();
   options.dataFolder = folder;
-  options.contentFolder = ContentFolder();
+  options.contentFolder = ContentFolder(start.fragile);
   options.assetFolder = ORVELL_ASSET_DIR;
   options.seed = start.seed;
   options.developer = start.developer;
@@ -157,7 +179,7 @@ void ScenarioFixture::ReachHome() {
   Do("wait 2.1");  // The play button waits 2 seconds after the home screen has opened.
 }
 
-void ScenarioFixture::StartSeasonedCampaign() {
+void ScenarioFixture::StartSeasonedCampaign(bool killZone) {
   Launch({.developer = true,
           .profile = R"({"maxMapUnlock":1,"currentMap":1,"GlobalAttackIncreaseLevel":100,)"
                      R"("vehicleUpgrades":{"Machine_Gun_Vehicle":1},"currentVehicle":0,"dataZoneRecord":{"1":0},)"
@@ -167,6 +189,7 @@ void ScenarioFixture::StartSeasonedCampaign() {
   Until("UIInGame", 1);
   Do("bot drive");
   TapWhenShown("Immortal", 5);
+  if (killZone) TapWhenShown("KillZone", 1);
 }
 
 ScenarioFixture::Json ScenarioFixture::Button(std::string_view name) {

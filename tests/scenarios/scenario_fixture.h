@@ -34,7 +34,12 @@ class ScenarioFixture : public testing::Test {
     std::string profile;
     /// A new player's very first start, which plays the tutorial run.
     bool tutorial = false;
+    /// Every vehicle with `kFragileHp` hit points before upgrades, for a scenario that needs the vehicle destroyed
+    /// within its minute whatever the roster's own numbers are.
+    bool fragile = false;
   };
+
+  static constexpr int kFragileHp = 30;
 
   void SetUp() override;
   void TearDown() override;
@@ -63,9 +68,10 @@ class ScenarioFixture : public testing::Test {
   /// From the splash of a first start, through the consent, to a home screen that takes a tap on play.
   void ReachHome();
   /// A campaign of zone 1 under the bot, from the home screen, by a player who has bought attack upgrades for a
-  /// while, so that the last wave's bosses fall in good time. The developer tools' immortality stands in for a
-  /// player who would survive it; all else, the last wave, its kills and the win among them, is the game's own.
-  void StartSeasonedCampaign();
+  /// while. The developer tools' immortality stands in for a player who would survive the minute, and with
+  /// `killZone` their kill zone for one who clears its last wave in good time, however large the swarm has grown;
+  /// all else, the last wave, its kills and the win among them, is the game's own.
+  void StartSeasonedCampaign(bool killZone);
   /// The button of that name that would take a tap now, or null.
   Json Button(std::string_view name);
   /// Watches the rewarded advert that is up to its end and closes it by its button.
@@ -82,9 +88,9 @@ class ScenarioFixture : public testing::Test {
   std::filesystem::path folder;
 
  private:
-  /// The shipped content with the shorter campaign, written once for all the tests of the program and removed when
-  /// it ends.
-  static const std::filesystem::path& ContentFolder();
+  /// The shipped content with the shorter campaign, and fragile vehicles if asked, written once for all the tests
+  /// of the program and removed when it ends.
+  static const std::filesystem::path& ContentFolder(bool fragile);
 
   std::optional<Game> game;
   std::unique_ptr<Playtest> playtest;

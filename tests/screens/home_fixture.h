@@ -39,22 +39,25 @@ class HomeFixture : public ServicesFixture {
   /// The shipped content without the first run's tutorial, where the home screen's own tests start; read once, as
   /// reading the atlases takes a while.
   static std::shared_ptr<const Content> GameContent() {
-    static std::shared_ptr<const Content> read = [] {
-      Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
-      std::string& scene = files.at("scenes/home.yaml");
-      const std::string_view after = "        uiHome: Home\n";
-      const std::size_t at = scene.find(after);
-      if (at == std::string::npos) throw std::logic_error("the home scene has changed");
-      scene.insert(at + after.size(), "        playTut: false\n");
-      return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
-    }();
+    static std::shared_ptr<const Content> read = std::make_shared<const Content>(GameFiles(), ORVELL_ASSET_DIR);
     return read;
+  }
+
+  /// The files of `GameContent`, for a test that changes a record of its own before it reads them.
+  static Content::Files GameFiles() {
+    Content::Files files = Content::ReadFolder(std::filesystem::path(ORVELL_SOURCE_DIR) / "content");
+    std::string& scene = files.at("scenes/home.yaml");
+    const std::string_view after = "        uiHome: Home\n";
+    const std::size_t at = scene.find(after);
+    if (at == std::string::npos) throw std::logic_error("the home scene has changed");
+    scene.insert(at + after.size(), "        playTut: false\n");
+    return files;
   }
 
   /// A launch of the game's scene, through its start-up, which opens the home screen.
   void Launch() {
     engine.reset();
-    engine.emplace(EngineSetup{.content = GameContent(), .dataFolder = folder, .seed = 1, .utc = kNoon});
+    engine.emplace(EngineSetup{.content = content, .dataFolder = folder, .seed = 1, .utc = kNoon});
     InstallLocalServices();
     Scene::Current().Load(0);
     Run(0.3);
@@ -131,6 +134,9 @@ class HomeFixture : public ServicesFixture {
     SceneObject* object = Player::Instance->Object().Parent()->Find(name);
     return object != nullptr ? object->Get<T>() : nullptr;
   }
+
+  /// What `Launch` plays; a test may set its own before it launches.
+  std::shared_ptr<const Content> content = GameContent();
 };
 
 }  // namespace orvell

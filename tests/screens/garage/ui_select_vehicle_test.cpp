@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/ui/image.h"
 #include "foundation/records/data_vehicle.h"
@@ -19,6 +22,38 @@ using UISelectVehicleTest = GarageFixture;
 
 class VehicleTest : public GarageFixture {
  protected:
+  /// The garage's figures are the roster's and the upgrades' own; these tests hold them to the numbers below, so
+  /// that the game's balance can change without them.
+  void SetUp() override {
+    GarageFixture::SetUp();
+    static const std::shared_ptr<const Content> roster = [] {
+      Content::Files files = GameFiles();
+      files.at("data/global_upgrade.yaml") = kUpgrades;
+      std::string& vehicles = files.at("data/vehicles.yaml");
+      const std::size_t visuals = vehicles.find("\nCarVisualizeDict:");
+      if (visuals == std::string::npos) throw std::logic_error("the vehicle data no longer names the visuals");
+      vehicles.replace(0, visuals, kRoster);
+      return std::make_shared<const Content>(files, ORVELL_ASSET_DIR);
+    }();
+    content = roster;
+  }
+
+  static constexpr const char* kUpgrades =
+      "nextLevelExpMultiple: 10\nGUValueIncreasePerLevel: 10\nGUCostMultiple: 1000\n"
+      "CarValueIncreasePerLevel: 10\nCarCostMultiple: 2000\n";
+  static constexpr const char* kRoster = R"(VehicleDict:
+  Machine_Gun_Vehicle: {VehicleType: Machine_Gun_Vehicle, LinkedSkill: Machine_Gun, UnlockType: Coin, ValueUnlock: 0, BaseHp: 120, BaseAttack: 10, BaseMoveSpeed: 4, nameCar: Machine_Gun_Vehicle_name}
+  Flame_Gun_Vehicle: {VehicleType: Flame_Gun_Vehicle, LinkedSkill: Flame_Gun, UnlockType: Coin, ValueUnlock: 3000, BaseHp: 140, BaseAttack: 10, BaseMoveSpeed: 3.8, nameCar: Flame_Gun_Vehicle_name}
+  Rocket_Gun_Vehicle: {VehicleType: Rocket_Gun_Vehicle, LinkedSkill: Rocket_Gun, UnlockType: Kill_Count, ValueUnlock: 2000, BaseHp: 110, BaseAttack: 12, BaseMoveSpeed: 4, nameCar: Rocket_Gun_Vehicle_name}
+  Canon_Gun_Vehicle: {VehicleType: Canon_Gun_Vehicle, LinkedSkill: Cannon_Gun, UnlockType: Coin, ValueUnlock: 6000, BaseHp: 160, BaseAttack: 12, BaseMoveSpeed: 3.5, nameCar: Canon_Gun_Vehicle_name}
+  Short_Gun_Vehicle: {VehicleType: Short_Gun_Vehicle, LinkedSkill: Short_Gun, UnlockType: Spend_Coin, ValueUnlock: 10000, BaseHp: 150, BaseAttack: 11, BaseMoveSpeed: 4.2, nameCar: Short_Gun_Vehicle_name}
+  Blade_Saw_Gun_Vehicle: {VehicleType: Blade_Saw_Gun_Vehicle, LinkedSkill: Blade_Saw_Gun, UnlockType: Level_Reach, ValueUnlock: 3, BaseHp: 130, BaseAttack: 12, BaseMoveSpeed: 4.4, nameCar: Blade_Saw_Gun_Vehicle_name}
+  Lazer_Gun_Vehicle: {VehicleType: Lazer_Gun_Vehicle, LinkedSkill: Lazer_Gun, UnlockType: Ads, ValueUnlock: 5, BaseHp: 120, BaseAttack: 13, BaseMoveSpeed: 4.2, nameCar: Lazer_Gun_Vehicle_name}
+  Flame_Burst_Gun_Vehicle: {VehicleType: Flame_Burst_Gun_Vehicle, LinkedSkill: Flame_Burst_Gun, UnlockType: Kill_Count, ValueUnlock: 10000, BaseHp: 140, BaseAttack: 13, BaseMoveSpeed: 4, nameCar: Flame_Burst_Gun_Vehicle_name}
+  Flame_Wave_Gun_Vehicle: {VehicleType: Flame_Wave_Gun_Vehicle, LinkedSkill: Flame_Wave_Gun, UnlockType: Level_Reach, ValueUnlock: 6, BaseHp: 150, BaseAttack: 14, BaseMoveSpeed: 3.9, nameCar: Flame_Wave_Gun_Vehicle_name}
+  Bomber_Gun_Vehicle: {VehicleType: Bomber_Gun_Vehicle, LinkedSkill: Bomber_Gun, UnlockType: Spend_Coin, ValueUnlock: 40000, BaseHp: 170, BaseAttack: 15, BaseMoveSpeed: 3.7, nameCar: Bomber_Gun_Vehicle_name}
+  Kameha_Gun_Vehicle: {VehicleType: Kameha_Gun_Vehicle, LinkedSkill: Kameha_Gun, UnlockType: Ads, ValueUnlock: 10, BaseHp: 160, BaseAttack: 16, BaseMoveSpeed: 4.1, nameCar: Kameha_Gun_Vehicle_name})";
+
   /// Upgrades the vehicle shown with coins, by its button, and waits out the count.
   void UpgradeWithCoins() {
     ThePlayer().AddCoin(Roster().GetUpgradeCost());
