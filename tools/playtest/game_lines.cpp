@@ -260,17 +260,17 @@ void AddGameLines(Playtest& playtest) {
   });
 
   playtest.AddCommand("bot", [bot](const Playtest::Words& words, Json&) {
-    const std::string mode = words.size() >= 2 ? words[1] : "";
-    if (mode == "heading" && words.size() == 3) {
-      bot->Hold(static_cast<float>(NumberArgument(words, 2)));
-    } else if (words.size() != 2) {
-      throw std::runtime_error("'bot' takes drive, stand, off or heading DEGREES");
-    } else if (mode == "drive") {
+    // A heading takes its degrees after it; the other modes stand alone.
+    const bool heading = words.size() == 3 && words[1] == "heading";
+    const std::string mode = words.size() == 2 || heading ? words[1] : "";
+    if (mode == "drive") {
       bot->SetMode(Bot::Mode::Drive);
     } else if (mode == "stand") {
       bot->SetMode(Bot::Mode::Stand);
     } else if (mode == "off") {
       bot->SetMode(Bot::Mode::Off);
+    } else if (heading) {
+      bot->Hold(static_cast<float>(NumberArgument(words, 2)));
     } else {
       throw std::runtime_error("'bot' takes drive, stand, off or heading DEGREES");
     }
