@@ -36,6 +36,7 @@ void ObjectPooler::Describe(Fields& fields) {
   fields("fxEnemyDie", fxEnemyDie).Optional();
   fields("itemFlySpeed", itemFlySpeed).NotNegative();
   fields("itemFlySpeedIncrease", itemFlySpeedIncrease).NotNegative();
+  fields("maxExpOnField", maxExpOnField).Positive();
   fields("iconBigCoin", iconBigCoin);
   fields("iconHeal", iconHeal);
   fields("ElectricShockSprite", ElectricShockSprite).NotEmpty();

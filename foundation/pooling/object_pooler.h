@@ -69,6 +69,8 @@ class ObjectPooler : public Component, public Singleton<ObjectPooler> {
   /// World units a second of a collected pickup flying to the vehicle, and their gain a second.
   float itemFlySpeed = 0;
   float itemFlySpeedIncrease = 0;
+  /// Experience orbs that may lie on the field at once; beyond them, far ones merge, keeping their experience.
+  int maxExpOnField = 1000;
   /// The cards of a big coin and of a heal, offered when no skill can be.
   const Sprite* iconBigCoin = nullptr;
   const Sprite* iconHeal = nullptr;

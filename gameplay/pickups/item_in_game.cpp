@@ -1,6 +1,8 @@
 #include "gameplay/pickups/item_in_game.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,6 +36,33 @@ constexpr float kItemBob = 0.15F;
 constexpr float kBobSeconds = 0.3F;
 constexpr int kBobLoops = 1000;
 
+ItemInGame* AsOrb(const Handle<PoolingObject>& held) { return dynamic_cast<ItemInGame*>(held.Get()); }
+
+/// The oldest orb that lies off the screen and has not been taken; null when there is none.
+ItemInGame* OldestFarOrb(const std::vector<Handle<PoolingObject>>& orbs) {
+  for (const Handle<PoolingObject>& held : orbs) {
+    ItemInGame* orb = AsOrb(held);
+    if (orb != nullptr && !orb->reviced && !Helper::IsInScreen(orb->Position())) return orb;
+  }
+  return nullptr;
+}
+
+/// The orb nearest to `far` that has not been taken, other than `far` itself; null when there is none.
+ItemInGame* NearestOrbTo(const ItemInGame& far, const std::vector<Handle<PoolingObject>>& orbs) {
+  ItemInGame* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const Handle<PoolingObject>& held : orbs) {
+    ItemInGame* orb = AsOrb(held);
+    if (orb == nullptr || orb == &far || orb->reviced) continue;
+    const float distance = LengthSquared(orb->Position() - far.Position());
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = orb;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void ItemInGame::Describe(Fields& fields) {
@@ -62,7 +91,22 @@ ItemInGame& ItemInGame::SpawnExp(Vec2 position, int value) {
   const SpriteManager& sprites = *SpriteManager::Instance;
   orb.SetSprite(sprites.GetSpriteExp(value), sprites.GetSortingOder(EItemInGame::Exp));
   ObjectPooler::Instance->listExp.emplace_back(&orb);
+  MergeFarOrbs();
   return orb;
+}
+
+void ItemInGame::MergeFarOrbs() {
+  ObjectPooler& pool = *ObjectPooler::Instance;
+  const SpriteManager& sprites = *SpriteManager::Instance;
+  while (std::cmp_greater(pool.listExp.size(), pool.maxExpOnField)) {
+    ItemInGame* far = OldestFarOrb(pool.listExp);
+    ItemInGame* into = far != nullptr ? NearestOrbTo(*far, pool.listExp) : nullptr;
+    // Every one in sight or already flying in: they are taken soon enough.
+    if (into == nullptr) return;
+    into->value += far->value;
+    into->SetSprite(sprites.GetSpriteExp(into->value), sprites.GetSortingOder(EItemInGame::Exp));
+    far->Despawn();
+  }
 }
 
 void ItemInGame::SetSprite(const Sprite* sprite, int sortingOrder) {

@@ -29,7 +29,8 @@ class ItemInGame : public PoolingObject, public Pickup {
 
   /// One of the pool's pickups at `position`, its picture by its kind, listed as live; a boss chest gets its arrow.
   static ItemInGame& SpawnItemIngame(Vec2 position, int value, EItemInGame kind);
-  /// An experience orb, its picture by its value, listed among the orbs too.
+  /// An experience orb, its picture by its value, listed among the orbs too. Past the pool's `maxExpOnField`, the
+  /// oldest orbs off the screen merge into their nearest ones, so that orbs left behind never pile up without end.
   static ItemInGame& SpawnExp(Vec2 position, int value);
 
   EItemInGame type = EItemInGame::Exp;
@@ -46,6 +47,9 @@ class ItemInGame : public PoolingObject, public Pickup {
   float reviceSpeed = 0;
   /// It has reached the vehicle and takes effect on the next frame.
   bool revicedFrame = false;
+
+ private:
+  static void MergeFarOrbs();
 };
 
 }  // namespace orvell

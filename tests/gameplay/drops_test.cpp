@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "engine/render/sprite_renderer.h"
 #include "foundation/records/data_zone_chest_drop.h"
 #include "foundation/resolution_manager.h"
+#include "foundation/sprite_manager.h"
 #include "gameplay/pickups/boss_chest_direction.h"
 #include "gameplay/pickups/chest_in_game.h"
 #include "gameplay/run/data_manager.h"
@@ -180,6 +182,33 @@ TEST_F(DropsTest, OnlyAMagnetTakesOrbsOffTheScreen) {
   RunPickups(5);
   EXPECT_FALSE(orb.Object().IsActive());
   EXPECT_TRUE(coin.Object().IsActive());
+}
+
+TEST_F(DropsTest, PastTheCapTheOldestOrbOffTheScreenMergesIntoItsNearestKeepingItsExperience) {
+  Pool().maxExpOnField = 3;
+  const ItemInGame& oldest = ItemInGame::SpawnExp({0, -40}, 2);
+  const ItemInGame& behind = ItemInGame::SpawnExp({0, -20}, 3);
+  const ItemInGame& beside = ItemInGame::SpawnExp({1, -41}, 4);
+  const ItemInGame& fresh = ItemInGame::SpawnExp({1, 1}, 5);
+  EXPECT_FALSE(oldest.Object().IsActive());
+  const std::vector<ItemInGame*> orbs = Pickups(EItemInGame::Exp);
+  ASSERT_EQ(orbs.size(), 3U);
+  EXPECT_EQ(Pool().listExp.size(), 3U);
+  EXPECT_EQ(behind.value, 3);
+  EXPECT_EQ(beside.value, 6);
+  EXPECT_EQ(fresh.value, 5);
+  EXPECT_EQ(beside.icon->sprite, SpriteManager::Instance->GetSpriteExp(6)) << "it looks its new worth";
+}
+
+TEST_F(DropsTest, OrbsInSightOrAlreadyFlyingInAreNeverMerged) {
+  Pool().maxExpOnField = 2;
+  ItemInGame::SpawnExp({0, -30}, 2).Recevied(true);
+  ItemInGame::SpawnExp({1, 1}, 3);
+  ItemInGame::SpawnExp({-1, 1}, 4);
+  int worth = 0;
+  for (const ItemInGame* orb : Pickups(EItemInGame::Exp)) worth += orb->value;
+  EXPECT_EQ(Pickups(EItemInGame::Exp).size(), 3U);
+  EXPECT_EQ(worth, 9);
 }
 
 TEST_F(DropsTest, ABombKillsEveryEnemyButBossesWhichTakeTwentyAttacks) {

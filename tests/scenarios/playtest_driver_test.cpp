@@ -75,6 +75,25 @@ TEST_F(PlaytestDriver, GrantsASkillNoFurtherThanAPlayerCouldTakeIt) {
   EXPECT_EQ(weapon->CurrentLevel(), skills.TopLevel("Machine_Gun")) << "the weapon itself agrees";
 }
 
+TEST_F(PlaytestDriver, TheBotHeldOnOneHeadingDrivesThatWayOnPastTheCardsThatItPicks) {
+  Launch({});
+  ReachHome();
+  Do("tap Play");
+  Until("UIInGame", 2);
+  EXPECT_FALSE(Ask("bot heading")["ok"].get<bool>());
+  EXPECT_FALSE(Ask("bot heading up")["ok"].get<bool>());
+  EXPECT_FALSE(Ask("bot stand 90")["ok"].get<bool>());
+  Do("bot heading 90");
+  Do("wait 8");
+  const Json before = State()["run"];
+  ASSERT_GT(before["level"].get<int>(), 1) << "a card was picked meanwhile";
+  Do("wait 4");
+  const Json after = State()["run"];
+  // Some 4.5 units a second, straight up.
+  EXPECT_GT(after["y"].get<float>() - before["y"].get<float>(), 12);
+  EXPECT_NEAR(after["x"].get<float>(), before["x"].get<float>(), 0.5F);
+}
+
 TEST_F(PlaytestDriver, TheMonkeyPlaysTheSameGameForTheSameSeedAndRefusesWhatIsNoCount) {
   const auto play = [this](int seed) {  // From a new player's start each time.
     std::filesystem::remove_all(folder / "saves.sqlite");

@@ -15,6 +15,7 @@
 #include "foundation/constant.h"
 #include "foundation/helper.h"
 #include "foundation/player.h"
+#include "foundation/pooling/object_pooler.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/run/enemy_spawner.h"
 #include "gameplay/run/gameplay_manager.h"
@@ -59,6 +60,7 @@ Json RunState() {
   const Player& player = *Player::Instance;
   // Until the start-up has loaded the profile in the first frame, the vehicle has no attributes.
   const bool started = player.playerStats != nullptr;
+  const ObjectPooler* pool = ObjectPooler::Instance;
   Json skills = Json::object();
   if (const SkillController* inventory = SkillController::Instance) {
     for (const auto& [key, level] : inventory->dicStringCurrentSkill) skills[key] = level;
@@ -73,6 +75,8 @@ Json RunState() {
           {"enemies", EnemySpawner::Instance->CurrentEnemy()},
           {"damage", run.damageDealt},
           {"absorb", started ? player.AbsorbRange() : 0.0F},
+          {"pickups", pool != nullptr ? pool->listItemInGames.size() : 0},
+          {"orbs", pool != nullptr ? pool->listExp.size() : 0},
           {"x", player.Position().x},
           {"y", player.Position().y},
           {"skills", skills}};
@@ -116,11 +120,18 @@ class Crowd {
 /// A player of ordinary skill, by finger only.
 class Bot {
  public:
-  enum class Mode { Off, Stand, Drive };
+  enum class Mode { Off, Stand, Drive, Heading };
 
   void SetMode(Mode value) {
     mode = value;
-    if (mode != Mode::Drive) LiftFinger();
+    if (!Steers()) LiftFinger();
+  }
+
+  /// Drives one way throughout, `degrees` counter-clockwise from the world's right, and presses again after
+  /// whatever took the finger.
+  void Hold(float degrees) {
+    heading = DirectionOf(degrees);
+    SetMode(Mode::Heading);
   }
 
   /// Before each frame.
@@ -143,7 +154,7 @@ class Bot {
     if (TapFirst({"PopupTut"}, {"buttonOverlay"})) return;
     if (TapNamed("TapToPlay")) return;
     const bool playing = GameplayManager::Instance && GameplayManager::Instance->State() == GameState::Gameplay;
-    if (mode != Mode::Drive || !playing) return LiftFinger();
+    if (!Steers() || !playing) return LiftFinger();
     Steer();
   }
 
@@ -175,8 +186,23 @@ class Bot {
     return false;
   }
 
-  /// Away from the enemies near by, weighing the nearer more, and round in a wide circle when none is near.
+  bool Steers() const { return mode == Mode::Drive || mode == Mode::Heading; }
+
+  /// The held heading, or away from the enemies near by, weighing the nearer more, and round in a wide circle when
+  /// none is near.
   void Steer() {
+    const Vec2 direction = mode == Mode::Heading ? heading : Dodge();
+    // The canvas runs down where the world runs up.
+    const Vec2 finger = kBase + Vec2(direction.x, -direction.y) * kReach;
+    if (!down) {
+      Input::Current().Press(0, kBase);
+      down = true;
+    }
+    Input::Current().Move(0, finger);
+    last = finger;
+  }
+
+  Vec2 Dodge() const {
     const Vec2 here = Player::Instance->Position();
     Vec2 away{0};
     for (const Handle<Enemy>& enemy : EnemySpawner::Instance->listActiveEnemy) {
@@ -187,15 +213,7 @@ class Bot {
     }
     const float circling = static_cast<float>(frames) * 0.004F;
     const Vec2 wander = DirectionOf(circling / kRadiansPerDegree) * 0.3F;
-    const Vec2 heading = Normalized(away + wander - here * 0.02F);
-    // The canvas runs down where the world runs up.
-    const Vec2 finger = kBase + Vec2(heading.x, -heading.y) * kReach;
-    if (!down) {
-      Input::Current().Press(0, kBase);
-      down = true;
-    }
-    Input::Current().Move(0, finger);
-    last = finger;
+    return Normalized(away + wander - here * 0.02F);
   }
 
   void LiftFinger() {
@@ -205,6 +223,7 @@ class Bot {
   }
 
   Mode mode = Mode::Off;
+  Vec2 heading{0, 1};
   long frames = 0;
   bool down = false;
   Vec2 last = kBase;
@@ -241,15 +260,19 @@ void AddGameLines(Playtest& playtest) {
   });
 
   playtest.AddCommand("bot", [bot](const Playtest::Words& words, Json&) {
-    const std::string mode = words.size() == 2 ? words[1] : "";
+    // A heading takes its degrees after it; the other modes stand alone.
+    const bool heading = words.size() == 3 && words[1] == "heading";
+    const std::string mode = words.size() == 2 || heading ? words[1] : "";
     if (mode == "drive") {
       bot->SetMode(Bot::Mode::Drive);
     } else if (mode == "stand") {
       bot->SetMode(Bot::Mode::Stand);
     } else if (mode == "off") {
       bot->SetMode(Bot::Mode::Off);
+    } else if (heading) {
+      bot->Hold(static_cast<float>(NumberArgument(words, 2)));
     } else {
-      throw std::runtime_error("'bot' takes drive, stand or off");
+      throw std::runtime_error("'bot' takes drive, stand, off or heading DEGREES");
     }
   });
 
