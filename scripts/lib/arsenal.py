@@ -39,9 +39,18 @@ FIGHT = 20
 # A harmful crowd of this size brings the vehicle down, as the bot drives through it, in a minute or two.
 HARMFUL_CROWD = 40
 LONGEST_LIFE = 240
+# A few enemies of a later zone, whose kinds outlive a hit: knock-back moves only what a hit leaves alive, and a thick
+# crowd holds up whatever is pushed into it.
+TOUGH_ZONE = 3
+TOUGH_CROWD = 10
+# Seconds between two looks at how far the crowd stands.
+CROWD_WATCH = 0.5
 # Seconds that the vehicle stands unarmed in the harmful crowd before its hit points are read: it has gathered and
 # struck a few dozen times, and has not yet brought the vehicle down.
 STANDING_HURT = 3
+# Seconds of standing in the harmful crowd for what guards the vehicle between a weapon's strikes: long enough for three
+# of the shock wave's volleys and the gaps between them, short enough that the vehicle still stands.
+STANDING_GUARDED = 12
 # Seconds between two looks at a first hit.
 HIT_WATCH = 0.02
 # Seconds of an ordinary run, driven by the bot, for what only the run's own pickups show.
@@ -89,7 +98,8 @@ PASSIVES = {
     "Crit_Incease": ("damage", "Machine_Gun"),
     "Effect_Area_Increase": ("damage", "Rocket_Gun"),
     "Effect_Duration_Increase": ("damage", "Gravity_Tower_Support"),
-    "Push_Back_Force_Increase": ("alive", "Cannon_Gun"),
+    # A push keeps the crowd off the vehicle for a while, which the cannon's own kills would blur.
+    "Push_Back_Force_Increase": ("crowdDistance", "Cannon_Gun"),
     "Max_Hp_Increase": ("maxHp", "Machine_Gun"),
     "Hp_Recovery_Increase": ("alive", UNARMED),
     "Damage_Reviced_Reduction_Increase": ("alive", UNARMED),
@@ -132,7 +142,10 @@ EQUIPMENT = {
     "Molotov_Thrower": ("damage", "Molotov_Support"),
     "Sky_Rocket_Upgrade": ("damage", "Lightning_Support"),
     "Mini_Saw": ("damage", "Saw_Blade_Support"),
-    "Reversed_Shock_Wave": ("damage", "Shock_Wave_Support"),
+    # Its rings linger after they have grown and strike what walks into them meanwhile, so fewer of the crowd reach the
+    # vehicle in the gaps between volleys; the wave is held alone, as the gun's kills would blur that. A harmless crowd
+    # dies at the rings' first touch whether they linger or not.
+    "Reversed_Shock_Wave": ("guardedHp", "Shock_Wave_Support"),
     "Bouncing_Thunder": ("damage", "Tesla_Coil_Support"),
     "Sigil_Drawer": ("damage", "Zeus_Spear"),
 }
@@ -147,6 +160,7 @@ UNITS = {
     "standingHurtDamage": "damage before falling, standing",
     "alive": "s alive",
     "standingHp": "hp after {standing} s standing in a harmful crowd",
+    "guardedHp": "hp after {guarded} s standing in a harmful crowd, the weapon alone",
     "firstHit": "s from the first shot to the first hit, less is better",
     "maxHp": "max hp",
     "speed": "top speed",
@@ -154,6 +168,7 @@ UNITS = {
     "level": "level after {drive} s of driving",
     "coins": "coins after {drive} s of driving",
     "skills": "skills after the start",
+    "crowdDistance": "mean distance of a crowd of {tough} of zone {zone}, the weapon alone",
 }
 
 # Measures where less is better.
@@ -163,22 +178,22 @@ VEHICLE_NAMES = {7: "Flame_Burst_Gun_Vehicle", 8: "Flame_Wave_Gun_Vehicle", 9: "
                  10: "Kameha_Gun_Vehicle"}
 
 
-def profile(vehicle):
+def profile(vehicle, zone=1):
     owned = {VEHICLE: 1}
     if vehicle:
         owned[VEHICLE_NAMES[vehicle]] = 1
-    return {"maxMapUnlock": 1, "currentMap": 1, "vehicleUpgrades": owned, "currentVehicle": vehicle,
-            "dataZoneRecord": {"1": 0}, "IsPlayTut": True}
+    return {"maxMapUnlock": zone, "currentMap": zone, "vehicleUpgrades": owned, "currentVehicle": vehicle,
+            "dataZoneRecord": {str(number): 0 for number in range(1, zone + 1)}, "IsPlayTut": True}
 
 
 class Run:
-    """One run of the first zone on the first vehicle, unless another is named by its number, with the bot standing
-    still to begin with."""
+    """One run of a zone, the first unless another is named, on the first vehicle, unless another is named by its
+    number, with the bot standing still to begin with."""
 
-    def __init__(self, seed, item=None, vehicle=0):
+    def __init__(self, seed, item=None, vehicle=0, zone=1):
         self._files = tempfile.TemporaryDirectory(prefix="orvell-arsenal-")
         folder = Path(self._files.name)
-        (folder / "profile.json").write_text(json.dumps(profile(vehicle)))
+        (folder / "profile.json").write_text(json.dumps(profile(vehicle, zone)))
         options = ["--seed", str(seed), "--profile", str(folder / "profile.json")]
         if item is not None:
             identity = f"{item}/00000000-0000-4000-8000-000000000001"
@@ -222,6 +237,17 @@ class Run:
         self.game.send("crowd 0")
         return after - before
 
+    def crowd_distance(self):
+        """The mean distance from the vehicle to a small crowd, looked at through the fight once it has gathered."""
+        self.game.send(f"crowd {TOUGH_CROWD}")
+        self.game.send(f"wait {WARM_UP}")
+        distances = []
+        for _ in range(round(FIGHT / CROWD_WATCH)):
+            self.game.send(f"wait {CROWD_WATCH}")
+            distances.append(self.run()["crowdDistance"])
+        self.game.send("crowd 0")
+        return statistics.fmean(distances)
+
     def fall(self, driving=True):
         """Seconds alive and damage dealt in a harmful crowd that the bot drives through, or stands in; a free
         revival is taken when there is one."""
@@ -246,11 +272,11 @@ class Run:
             break
         return alive, self.run()["damage"] - before
 
-    def standing_hp(self):
-        """Hit points left after standing a while in a harmful crowd, which gathers meanwhile."""
+    def standing_hp(self, seconds=STANDING_HURT):
+        """Hit points left after standing that long in a harmful crowd, which gathers meanwhile."""
         self.game.send("bot stand")
         self.game.send(f"crowd {HARMFUL_CROWD} harmful")
-        self.game.send(f"wait {STANDING_HURT}")
+        self.game.send(f"wait {seconds}")
         return self.run()["hp"]
 
     def first_hit(self, weapon):
@@ -289,7 +315,7 @@ class Run:
 def measure(seed, measure_name, weapon, skills=(), item=None):
     """One figure of a measure in one run, with that weapon at level 5 unless it is None."""
     vehicle = OWN_VEHICLES.get(weapon, (0, 0))[0]
-    run = Run(seed, item, vehicle)
+    run = Run(seed, item, vehicle, TOUGH_ZONE if measure_name == "crowdDistance" else 1)
     try:
         run.start()
         if measure_name == "skills":
@@ -300,7 +326,7 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             run.game.send(f"drop {OWN_WEAPON}")
         elif weapon:
             run.hold(weapon)
-            if measure_name == "standingHurtDamage":
+            if measure_name in ("standingHurtDamage", "guardedHp", "crowdDistance"):
                 run.game.send(f"drop {OWN_WEAPON}")
         for skill, times in skills:
             run.grant(skill, times)
@@ -308,8 +334,12 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             return run.first_hit(weapon)
         if measure_name == "standingHp":
             return run.standing_hp()
+        if measure_name == "guardedHp":
+            return run.standing_hp(STANDING_GUARDED)
         if measure_name == "damage":
             return run.damage()
+        if measure_name == "crowdDistance":
+            return run.crowd_distance()
         if measure_name == "denseDamage":
             return run.damage(crowd=DENSE_CROWD)
         if measure_name == "drivingDamage":
@@ -360,6 +390,12 @@ def passive_levels(passive):
     return int(found.group(1))
 
 
+def unit_of(measure_name):
+    """What the measure means, in the table's words."""
+    return UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, guarded=STANDING_GUARDED,
+                                      dense=DENSE_CROWD, tough=TOUGH_CROWD, zone=TOUGH_ZONE)
+
+
 def ratio(value, base):
     return value / base if base else float("inf") if value else 1.0
 
@@ -369,19 +405,23 @@ def gain(measure_name, value, base):
     return ratio(base, value) if measure_name in LESS_IS_BETTER else ratio(value, base)
 
 
-def rows(jobs, quick):
-    """The arsenal's rows: (case, target, measured, pass), with `jobs` games at once; `quick` plays fewer."""
+def rows(jobs, quick, only=()):
+    """The arsenal's rows: (case, target, measured, pass), with `jobs` games at once; `quick` plays fewer. With
+    `only`, just the rows of those passives and equipment kinds, and no weapon's."""
     seeds = [11] if quick else list(range(11, 11 + SEEDS))
     rarities = [RARITIES[0], RARITIES[-1]] if quick else RARITIES
+    wanted = set(only)
     with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        levelled = {key: mean(pool, seeds, key, how=weapon_damage) for key, _, _ in WEAPONS}
+        levelled = {} if wanted else {key: mean(pool, seeds, key, how=weapon_damage) for key, _, _ in WEAPONS}
         evolved = {}
-        for key, partner, evolution in WEAPONS + [SHIELD]:
+        for key, partner, evolution in [] if wanted else WEAPONS + [SHIELD]:
             if evolution:
                 evolved[key] = mean(pool, seeds, key, skills=[(partner, 1), (evolution, 1)], how=weapon_damage)
         bases = {}
         passives = {}
         for passive, (measure_name, weapon) in PASSIVES.items():
+            if wanted and passive not in wanted:
+                continue
             beside = PASSIVE_BESIDE.get(passive, [])
             bases.setdefault((measure_name, weapon, tuple(beside)),
                              mean(pool, seeds, measure_name, weapon, skills=beside))
@@ -389,6 +429,8 @@ def rows(jobs, quick):
                                      skills=beside + [(passive, passive_levels(passive))])
         items = {}
         for kind, (measure_name, weapon) in EQUIPMENT.items():
+            if wanted and kind not in wanted:
+                continue
             bases.setdefault((measure_name, weapon, ()), mean(pool, seeds, measure_name, weapon))
             for rarity in rarities:
                 items[kind, rarity] = mean(pool, seeds, measure_name, weapon, item=f"{kind}_{rarity}")
@@ -396,7 +438,7 @@ def rows(jobs, quick):
         table = []
         evolutions = {key: evolution for key, _, evolution in WEAPONS}
         damages = {key: result() for key, result in levelled.items()}
-        median = statistics.median(damages.values())
+        median = statistics.median(damages.values()) if damages else 0
         for key, value in damages.items():
             share = value / median
             table.append((f"{key} at level 5", "0.5 to 2 x the median",
@@ -415,14 +457,16 @@ def rows(jobs, quick):
             beside = tuple(PASSIVE_BESIDE.get(passive, []))
             base = bases[measure_name, weapon, beside]()
             value = result()
-            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, dense=DENSE_CROWD)
+            unit = unit_of(measure_name)
             table.append((f"{passive} at level {passive_levels(passive)}",
                           f"{MEASURABLE:.0%} over none, by {unit}", f"{value:.2f} against {base:.2f}",
                           gain(measure_name, value, base) >= 1 + MEASURABLE))
         for kind, (measure_name, weapon) in EQUIPMENT.items():
+            if (kind, rarities[0]) not in items:
+                continue
             base = bases[measure_name, weapon, ()]()
             values = [items[kind, rarity]() for rarity in rarities]
-            unit = UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, dense=DENSE_CROWD)
+            unit = unit_of(measure_name)
             measured = ", ".join(f"{value:.1f}" for value in values)
             table.append((f"{kind}, {rarities[0]} to {rarities[-1]}",
                           f"the highest {MEASURABLE:.0%} over none ({base:.1f}), by {unit}; "
@@ -436,8 +480,13 @@ def main():
     parser = argparse.ArgumentParser(description="Measures the arsenal in real runs and prints its table.")
     parser.add_argument("--quick", action="store_true", help="one seed, and only the lowest and highest rarity")
     parser.add_argument("--jobs", type=int, default=2, help="games side by side")
+    parser.add_argument("--only", nargs="+", default=[], metavar="KEY",
+                        help="just the rows of these passives and equipment kinds")
     options = parser.parse_args()
-    table = rows(options.jobs, options.quick)
+    unknown = set(options.only) - set(PASSIVES) - set(EQUIPMENT)
+    if unknown:
+        parser.error(f"no passive or equipment kind is named {', '.join(sorted(unknown))}")
+    table = rows(options.jobs, options.quick, options.only)
     width = max(len(row[0]) for row in table)
     for case, target, measured, passed in table:
         print(f"{case:<{width}}  {'pass' if passed else 'FAIL'}  {measured}  ({target})")

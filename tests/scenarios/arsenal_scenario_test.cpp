@@ -82,16 +82,17 @@ class ArsenalScenario : public ScenarioFixture, public testing::WithParamInterfa
   float Damage() { return State()["run"]["damage"].get<float>(); }
   float Health() { return State()["run"]["hp"].get<float>(); }
 
-  /// Gives the run up from the pause screen and goes home, where everything settles.
+  /// Gives the run up from the pause screen and goes home, where everything settles. A vehicle that falls again
+  /// after its revival ends the run by itself, and goes home from its result alike.
   void GiveUp() {
     // A level-up that comes first is picked by the bot.
-    for (double waited = 0; waited < 5 && !IsOpen("UIPauseInGame"); waited += 0.2) {
+    for (double waited = 0; waited < 5 && !IsOpen("UIPauseInGame") && !IsOpen("UIPopupLose"); waited += 0.2) {
       if (Tappable("Pause")) Do("tap Pause");
       Do("wait 0.2");
     }
     // A boss chest gathered just before the pause opens above it, and the bot opens and closes it first.
-    TapWhenShown("GiveUp", 6);
-    TapWhenShown("Quit", 1);
+    if (!IsOpen("UIPopupLose")) TapWhenShown("GiveUp", 6);
+    if (!IsOpen("UIPopupLose")) TapWhenShown("Quit", 1);
     Until("UIPopupLose", 3);
     TakeResult();
     Do("wait 3");

@@ -31,7 +31,7 @@ TEST_F(PlaytestDriver, KeptToTheWallClockItPlaysNoFasterThanTheSoundDeviceHearsI
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(490));
 }
 
-TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatHurtsOnlyWhenAskedTo) {
+TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatGathersAndHurtsOnlyWhenAskedTo) {
   Launch({});
   ReachHome();
   Do("tap Play");
@@ -43,9 +43,13 @@ TEST_F(PlaytestDriver, DropsAHeldWeaponAndKeepsACrowdThatHurtsOnlyWhenAskedTo) {
   EXPECT_FALSE(Ask("crowd 10 gentle")["ok"].get<bool>());
 
   Do("crowd 40");
+  Do("wait 0.1");
+  const float spawned = State()["run"]["crowdDistance"].get<float>();
   Do("wait 3");
   Json run = State()["run"];
   EXPECT_EQ(run["damage"], 0) << "nothing fires";
+  EXPECT_GT(run["crowdDistance"].get<float>(), 0);
+  EXPECT_LT(run["crowdDistance"].get<float>(), spawned) << "the crowd has gathered round the vehicle";
   EXPECT_EQ(run["hp"], run["maxHp"]);
   EXPECT_GT(run["absorb"].get<float>(), 0);
 

@@ -55,6 +55,19 @@ Json Stored(std::string_view key) {
   return parsed.is_discarded() ? Json(text) : parsed;
 }
 
+/// The mean distance in world units from the vehicle to the live enemies, 0 when there are none: how far the crowd
+/// is kept off.
+float CrowdDistance(Vec2 vehicle) {
+  float total = 0;
+  int count = 0;
+  for (const Handle<Enemy>& enemy : EnemySpawner::Instance->listActiveEnemy) {
+    if (!enemy || !enemy->IsAlive()) continue;
+    total += Distance(vehicle, enemy->Position());
+    ++count;
+  }
+  return count > 0 ? total / static_cast<float>(count) : 0.0F;
+}
+
 Json RunState() {
   const GameplayManager& run = *GameplayManager::Instance;
   const Player& player = *Player::Instance;
@@ -73,6 +86,7 @@ Json RunState() {
           {"hp", started ? player.CurrentHp() : 0.0F},
           {"maxHp", started ? player.MaxHp() : 0.0F},
           {"enemies", EnemySpawner::Instance->CurrentEnemy()},
+          {"crowdDistance", CrowdDistance(player.Position())},
           {"damage", run.damageDealt},
           {"absorb", started ? player.AbsorbRange() : 0.0F},
           {"pickups", pool != nullptr ? pool->listItemInGames.size() : 0},

@@ -22,10 +22,11 @@ TEST_F(ShockTest, AVolleySendsItsNumberOfRingsOneAnIntervalApart) {
   gun.AddUpgrade("Increase_Number_Of_Effect", "1");
   gun.OnAddUpgrade();
   ASSERT_EQ(gun.BaseHitEffect(), 3);
-  Run(1);
+  // Rings that grow in less than the interval, so that each is gone before the next: without an echo a ring lives
+  // as long as it grows.
+  gun.fxTime = gun.baseInterval / 2;
+  Run(2);
   ASSERT_EQ(Out("shock_wave"), 0U);
-  // Without an echo a ring lives as long as it grows, which is less than the interval.
-  ASSERT_LT(gun.fxTime, gun.baseInterval);
   gun.ExcuteSkill();
   EXPECT_EQ(Out("shock_wave"), 1U) << "the first at once";
   for (int ring = 1; ring <= 3; ++ring) {
