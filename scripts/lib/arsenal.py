@@ -36,8 +36,11 @@ DENSE_CROWD = 200
 # Seconds of fighting that each weapon gets once the crowd has gathered.
 WARM_UP = 2
 FIGHT = 20
-# A harmful crowd of this size brings the vehicle down, as the bot drives through it, in a minute or two.
+# A harmful crowd of this size, of this zone's kinds and strength, brings the vehicle down, as the bot drives
+# through it, in a minute or two.
 HARMFUL_CROWD = 40
+HARMFUL_ZONE = 3
+HARMFUL_MEASURES = ("alive", "hurtDamage", "standingHurtDamage", "standingHp", "guardedHp")
 LONGEST_LIFE = 240
 # A few enemies of a later zone, whose kinds outlive a hit: knock-back moves only what a hit leaves alive, and a thick
 # crowd holds up whatever is pushed into it.
@@ -315,7 +318,8 @@ class Run:
 def measure(seed, measure_name, weapon, skills=(), item=None):
     """One figure of a measure in one run, with that weapon at level 5 unless it is None."""
     vehicle = OWN_VEHICLES.get(weapon, (0, 0))[0]
-    run = Run(seed, item, vehicle, TOUGH_ZONE if measure_name == "crowdDistance" else 1)
+    zone = TOUGH_ZONE if measure_name == "crowdDistance" else HARMFUL_ZONE if measure_name in HARMFUL_MEASURES else 1
+    run = Run(seed, item, vehicle, zone)
     try:
         run.start()
         if measure_name == "skills":
