@@ -36,7 +36,9 @@ constexpr float kItemBob = 0.15F;
 constexpr float kBobSeconds = 0.3F;
 constexpr int kBobLoops = 1000;
 
-ItemInGame* AsOrb(const Handle<PoolingObject>& held) { return dynamic_cast<ItemInGame*>(held.Get()); }
+/// The pool's list of orbs holds nothing but orbs (`SpawnExp` alone adds to it), so no cast needs checking here:
+/// the merge walks the whole list for every orb spawned past the limit.
+ItemInGame* AsOrb(const Handle<PoolingObject>& held) { return static_cast<ItemInGame*>(held.Get()); }
 
 /// The oldest orb that lies off the screen and has not been taken; null when there is none.
 ItemInGame* OldestFarOrb(const std::vector<Handle<PoolingObject>>& orbs) {
