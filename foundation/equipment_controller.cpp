@@ -135,7 +135,11 @@ void EquipmentController::RemoveEquip(const Item& item) {
   std::erase(lstOwned, item);
   // Gone, it can be equipped no longer.
   std::erase(lstEquiped, item);
-  if (item) std::erase(equipmentData.lstEquipmentOwned, item->ID);
+  // Only its own entry: a game replayed from the same seed draws the same ids again, and the twin stays owned.
+  if (item) {
+    const auto entry = std::ranges::find(equipmentData.lstEquipmentOwned, item->ID);
+    if (entry != equipmentData.lstEquipmentOwned.end()) equipmentData.lstEquipmentOwned.erase(entry);
+  }
   SaveData();
 }
 

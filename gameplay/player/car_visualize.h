@@ -28,7 +28,7 @@ class CarVisualize : public Component {
   void UseWeapon(float timeAttack);
   /// The muzzle flash.
   void PlayFx();
-  /// Lower vehicles draw in front; the gun over the body.
+  /// The order follows the vehicle's height on the screen, the gun over the body.
   void CheckSorting();
   /// Degrees from the vehicle to the hit, 0 up.
   static float GetAngle(Vec2 vehiclePoint, Vec2 hitPoint);

@@ -137,6 +137,22 @@ TEST_F(EquipmentControllerTest, ANewItemOfARarityIsOwnedAndRemovingOneSavesWitho
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(EquipmentControllerTest, TwoItemsOfOneIdStayTwoWhenOneOfThemGoes) {
+  Application::Encrypted().SetString(
+      Constant::EQUIPMENT_DATA,
+      R"({"lstEquipmentOwned":["Core_Chip_Rare/1","Mini_Saw_Rare/2","Core_Chip_Rare/1"],"equipmentEquiped":[]})");
+  StartUp();
+  ASSERT_EQ(Inventory().lstOwned.size(), 3U);
+  const Item twin = Inventory().lstOwned.front();
+  const Item saw = Inventory().lstOwned.back();
+  ASSERT_EQ(saw->ID, "Mini_Saw_Rare/2");
+  const Item fused = Inventory().GetEquipmentMerge(twin, saw);
+  ASSERT_TRUE(fused);
+  EXPECT_EQ(Saved().lstEquipmentOwned, (std::vector<std::string>{"Core_Chip_Rare/1", fused->ID}));
+  StartUp();
+  EXPECT_EQ(Ids(Inventory().lstOwned), (std::vector<std::string>{fused->ID, "Core_Chip_Rare/1"}));
+}
+
 TEST_F(EquipmentControllerTest, UnknownOrUnownedIdsArePassedOverAndKeptInTheSave) {
   StartGame();
   const std::string saved =

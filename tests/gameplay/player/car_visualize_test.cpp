@@ -63,7 +63,7 @@ TEST_F(CarVisualizeTest, EveryTurretAimsItsBarrelAtTheTarget) {
   }
 }
 
-TEST_F(CarVisualizeTest, ALowerVehicleDrawsInFrontAndTheGunOverTheBody) {
+TEST_F(CarVisualizeTest, TheOrderFollowsTheVehiclesHeightAndTheGunOverTheBody) {
   for (const auto& [y, order] : {std::pair{1.234F, 123}, std::pair{-0.567F, -56}, std::pair{0.0F, 0}}) {
     Vehicle().SetPosition({3, y});
     Run(1);
