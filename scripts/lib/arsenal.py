@@ -40,12 +40,17 @@ FIGHT = 20
 # through it, in a minute or two.
 HARMFUL_CROWD = 40
 HARMFUL_ZONE = 3
-HARMFUL_MEASURES = ("alive", "hurtDamage", "standingHurtDamage", "standingHp", "guardedHp")
+HARMFUL_MEASURES = ("alive", "hurtDamage", "standingHurtDamage", "standingGunDamage", "standingHp", "guardedHp")
 LONGEST_LIFE = 240
 # A few enemies of a later zone, whose kinds outlive a hit: knock-back moves only what a hit leaves alive, and a thick
-# crowd holds up whatever is pushed into it.
+# crowd holds up whatever is pushed into it. A crowd of the usual size of that zone comes past a weapon's first strikes
+# to what strikes nearer the vehicle.
 TOUGH_ZONE = 3
 TOUGH_CROWD = 10
+TOUGH_MEASURES = ("crowdDistance", "toughDamage")
+# A harmful crowd of this zone, stood in, takes more than a tenth of the vehicle's hit points in most seconds once it
+# has gathered, and brings the vehicle down in a dozen seconds or so.
+SWARM_ZONE = 4
 # Seconds between two looks at how far the crowd stands.
 CROWD_WATCH = 0.5
 # Seconds that the vehicle stands unarmed in the harmful crowd before its hit points are read: it has gathered and
@@ -128,11 +133,15 @@ EQUIPMENT = {
     "Contribute_Chip": ("skills", "Machine_Gun"),
     "Energy_Absorption_Engine": ("alive", "Machine_Gun"),
     "Recoverty_Engine": ("alive", UNARMED),
-    "Berserk_Engine": ("hurtDamage", "Machine_Gun"),
+    # Its attack follows the hit points lost, so it is weighed down the whole fall. Standing, the crowd takes them
+    # steadily; while the bot drives, its path decides how long the fall lasts far more than the engine does.
+    "Berserk_Engine": ("standingGunDamage", "Machine_Gun"),
     "Attack_Engine": ("damage", "Machine_Gun"),
     "High_Tech_Tire": ("speed", "Machine_Gun"),
     "Blessed_Shield": ("alive", UNARMED),
-    "Insurance_Shield": ("alive", UNARMED),
+    # It rises only when a tenth of the hit points goes within a second, which a crowd that the bot drives through
+    # seldom takes; a swarm stood in takes that again as soon as the shield can rise again.
+    "Insurance_Shield": ("swarmAlive", UNARMED),
     "Riot_Shield": ("maxHp", "Machine_Gun"),
     "Gravity_Tower": ("damage", "Gravity_Tower_Support"),
     # It strikes back from the shield, so the shield is held alone.
@@ -144,7 +153,9 @@ EQUIPMENT = {
     "Radian_Add": ("standingHp", "Shock_Zone_Support"),
     "Molotov_Thrower": ("damage", "Molotov_Support"),
     "Sky_Rocket_Upgrade": ("damage", "Lightning_Support"),
-    "Mini_Saw": ("damage", "Saw_Blade_Support"),
+    # Its blades turn inside the others, so they strike only what outlives the outer ring: enemies of the first zone
+    # never come that far.
+    "Mini_Saw": ("toughDamage", "Saw_Blade_Support"),
     # Its rings linger after they have grown and strike what walks into them meanwhile, so fewer of the crowd reach the
     # vehicle in the gaps between volleys; the wave is held alone, as the gun's kills would blur that. A harmless crowd
     # dies at the rings' first touch whether they linger or not.
@@ -157,11 +168,14 @@ RARITIES = ["Common", "Rare", "Mythical", "Legendary", "Immortal", "Arcana", "An
 # What each measure means in the table.
 UNITS = {
     "damage": "damage in {fight} s",
+    "toughDamage": "damage in {fight} s of a crowd of zone {zone}",
     "drivingDamage": "damage in {fight} s of driving",
     "denseDamage": "damage in {fight} s of a crowd of {dense}",
     "hurtDamage": "damage before falling",
     "standingHurtDamage": "damage before falling, standing",
+    "standingGunDamage": "damage before falling, standing with the gun",
     "alive": "s alive",
+    "swarmAlive": "s alive standing in a harmful crowd of zone {swarm}",
     "standingHp": "hp after {standing} s standing in a harmful crowd",
     "guardedHp": "hp after {guarded} s standing in a harmful crowd, the weapon alone",
     "firstHit": "s from the first shot to the first hit, less is better",
@@ -318,7 +332,8 @@ class Run:
 def measure(seed, measure_name, weapon, skills=(), item=None):
     """One figure of a measure in one run, with that weapon at level 5 unless it is None."""
     vehicle = OWN_VEHICLES.get(weapon, (0, 0))[0]
-    zone = TOUGH_ZONE if measure_name == "crowdDistance" else HARMFUL_ZONE if measure_name in HARMFUL_MEASURES else 1
+    zone = (TOUGH_ZONE if measure_name in TOUGH_MEASURES else HARMFUL_ZONE if measure_name in HARMFUL_MEASURES
+            else SWARM_ZONE if measure_name == "swarmAlive" else 1)
     run = Run(seed, item, vehicle, zone)
     try:
         run.start()
@@ -340,7 +355,7 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             return run.standing_hp()
         if measure_name == "guardedHp":
             return run.standing_hp(STANDING_GUARDED)
-        if measure_name == "damage":
+        if measure_name in ("damage", "toughDamage"):
             return run.damage()
         if measure_name == "crowdDistance":
             return run.crowd_distance()
@@ -348,9 +363,9 @@ def measure(seed, measure_name, weapon, skills=(), item=None):
             return run.damage(crowd=DENSE_CROWD)
         if measure_name == "drivingDamage":
             return run.damage(driving=True)
-        if measure_name in ("alive", "hurtDamage", "standingHurtDamage"):
-            alive, dealt = run.fall(driving=measure_name != "standingHurtDamage")
-            return alive if measure_name == "alive" else dealt
+        if measure_name in ("alive", "swarmAlive", "hurtDamage", "standingHurtDamage", "standingGunDamage"):
+            alive, dealt = run.fall(driving=measure_name in ("alive", "hurtDamage"))
+            return alive if measure_name in ("alive", "swarmAlive") else dealt
         if measure_name == "speed":
             return run.speed()
         if measure_name in ("maxHp", "absorb"):
@@ -397,7 +412,7 @@ def passive_levels(passive):
 def unit_of(measure_name):
     """What the measure means, in the table's words."""
     return UNITS[measure_name].format(fight=FIGHT, drive=LONG_DRIVE, standing=STANDING_HURT, guarded=STANDING_GUARDED,
-                                      dense=DENSE_CROWD, tough=TOUGH_CROWD, zone=TOUGH_ZONE)
+                                      dense=DENSE_CROWD, tough=TOUGH_CROWD, zone=TOUGH_ZONE, swarm=SWARM_ZONE)
 
 
 def ratio(value, base):
