@@ -220,7 +220,7 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
     }
     polygon.swap(kept);
   }
-  // A corner put on a whole pixel takes its texture from where the whole triangle has it there, so that every
+  // A corner cut on a whole pixel takes its texture from where the whole triangle has it there, so that every
   // piece keeps the triangle's one mapping however small it is: a sliver's own would reach far across the atlas.
   // Half a pixel beyond the triangle stays within its part of the texture, as SDL draws nothing that leaves it.
   const Vec2 lowest = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
@@ -229,6 +229,11 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
     DrawVertex on = vertex;
     // A corner cut along a cell's side is found by a sum of its own, as its triangle's were.
     on.position = glm::round(OnGrid(vertex.position));
+    // A corner of the triangle itself keeps its own texel, so that a small picture moves whole onto the pixels: found
+    // anew, it squeezed the picture by a fraction of a texel, and a glyph lost a column of its strokes.
+    if (std::ranges::any_of(triangle, [&](const DrawVertex& corner) { return corner.position == vertex.position; })) {
+      return ToSdl(on);
+    }
     const Vec2 ap = on.position - a;
     const float v = (ap.x * ac.y - ap.y * ac.x) / area;
     const float w = (ab.x * ap.y - ab.y * ap.x) / area;

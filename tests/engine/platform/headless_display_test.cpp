@@ -123,6 +123,31 @@ TEST_F(HeadlessDisplayTest, ALargeTurnedSpriteThatCrossesTheEdgeIsDrawnUnsmeared
   }
 }
 
+TEST_F(HeadlessDisplayTest, ASmallPictureOffAWholePixelKeepsEveryColumnOfItsTexels) {
+  // Columns of one texel, red and blue by turns, drawn a texel to the pixel as glyphs are: a column lost to a mapping
+  // squeezed onto whole pixels is a stroke missing from a letter.
+  constexpr int kColumns = 9;
+  Image striped{kColumns, 4, std::vector<std::uint32_t>(kColumns * 4)};
+  for (int y = 0; y < striped.height; ++y) {
+    for (int x = 0; x < kColumns; ++x) striped.At(x, y) = x % 2 == 0 ? kRed : kBlue;
+  }
+  Sprite stripes{
+      .texture = Textures::Current().Add(striped), .uv = {{0, 0}, {1, 1}}, .size = {kColumns, 4}, .pivot = {0, 2}};
+  auto& renderer = CreateObject("Stripes").Add<SpriteRenderer>();
+  renderer.sprite = &stripes;
+  const auto display = Display::Headless(540, 960);
+  for (const float share : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
+    // Its left edge a share of a pixel past pixel 370.
+    renderer.Object().SetPosition({(100 + share) / 100, 0});
+    const Image frame = Frame(*display);
+    int changes = 0;
+    for (int x = 365; x < 385; ++x) {
+      if (frame.At(x, 480) != frame.At(x + 1, 480)) ++changes;
+    }
+    EXPECT_EQ(changes, kColumns + 1) << "left edge at 370 and " << share;
+  }
+}
+
 TEST_F(HeadlessDisplayTest, TilesThatMeetOnAPixelsMiddleLeaveNoSeamWhateverTheLastBitsOfTheirSums) {
   // Two tiles side by side, meeting at the middle of the view, which at 405 pixels across falls on the middle of
   // pixel 202. Each reaches the edge by a sum of its own, a hair short of it or past it, as tiles far from the
