@@ -247,6 +247,7 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
                           (second.position.y - first.position.y) * (third.position.x - first.position.x);
     if (covered != 0) vertices.insert(vertices.end(), {first, second, third});
   };
+  if (polygon.size() < 3) return;
   if (!QuarterTurned(triangle)) {
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
       add(snapped(polygon[0]), snapped(polygon[i]), snapped(polygon[i + 1]));
