@@ -127,7 +127,7 @@ TEST_F(HeadlessDisplayTest, ASmallPictureOffAWholePixelKeepsEveryColumnOfItsTexe
   // Columns of one texel, red and blue by turns, drawn a texel to the pixel as glyphs are: a column lost to a mapping
   // squeezed onto whole pixels is a stroke missing from a letter.
   constexpr int kColumns = 9;
-  Image striped{kColumns, 4, std::vector<std::uint32_t>(kColumns * 4)};
+  Image striped{kColumns, 4, std::vector<std::uint32_t>(std::size_t{kColumns} * 4)};
   for (int y = 0; y < striped.height; ++y) {
     for (int x = 0; x < kColumns; ++x) striped.At(x, y) = x % 2 == 0 ? kRed : kBlue;
   }
