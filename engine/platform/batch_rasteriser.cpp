@@ -39,6 +39,20 @@ bool Overflows(const std::array<DrawVertex, 3>& triangle, Vec2 textureSize) {
   return span > kStretchedTexels && std::abs(ab.x * ac.y - ab.y * ac.x) * span > kLargest;
 }
 
+/// Whether the texture runs across the triangle turned by a quarter or three: u along y and v along x.
+bool QuarterTurned(const std::array<DrawVertex, 3>& triangle) {
+  const Vec2 ab = triangle[1].position - triangle[0].position;
+  const Vec2 ac = triangle[2].position - triangle[0].position;
+  const Vec2 uvB = triangle[1].uv - triangle[0].uv;
+  const Vec2 uvC = triangle[2].uv - triangle[0].uv;
+  const float area = ab.x * ac.y - ab.y * ac.x;
+  if (area == 0) return false;
+  const Vec2 alongX = (uvB * ac.y - uvC * ab.y) / area;
+  const Vec2 alongY = (uvC * ab.x - uvB * ac.x) / area;
+  const float scale = std::abs(alongX.y) + std::abs(alongY.x);
+  return scale > 0 && std::abs(alongX.x) + std::abs(alongY.y) < 1e-4F * scale;
+}
+
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255)); }
 
 /// The whole pixels that `bounds` touches.
@@ -206,7 +220,7 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
     }
     polygon.swap(kept);
   }
-  // A corner put on a whole pixel takes its texture from where the whole triangle has it there, so that every
+  // A corner cut on a whole pixel takes its texture from where the whole triangle has it there, so that every
   // piece keeps the triangle's one mapping however small it is: a sliver's own would reach far across the atlas.
   // Half a pixel beyond the triangle stays within its part of the texture, as SDL draws nothing that leaves it.
   const Vec2 lowest = glm::min(glm::min(triangle[0].uv, triangle[1].uv), triangle[2].uv);
@@ -215,6 +229,11 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
     DrawVertex on = vertex;
     // A corner cut along a cell's side is found by a sum of its own, as its triangle's were.
     on.position = glm::round(OnGrid(vertex.position));
+    // A corner of the triangle itself keeps its own texel, so that a small picture moves whole onto the pixels: found
+    // anew, it squeezed the picture by a fraction of a texel, and a glyph lost a column of its strokes.
+    if (std::ranges::any_of(triangle, [&](const DrawVertex& corner) { return corner.position == vertex.position; })) {
+      return ToSdl(on);
+    }
     const Vec2 ap = on.position - a;
     const float v = (ap.x * ac.y - ap.y * ac.x) / area;
     const float w = (ab.x * ap.y - ab.y * ap.x) / area;
@@ -222,12 +241,28 @@ void BatchRasteriser::AddCut(const std::array<DrawVertex, 3>& triangle, const Bo
                        lowest, highest);
     return ToSdl(on);
   };
-  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-    const std::array cut{snapped(polygon[0]), snapped(polygon[i]), snapped(polygon[i + 1])};
+  const auto add = [&](const SDL_Vertex& first, const SDL_Vertex& second, const SDL_Vertex& third) {
     // SDL's software triangles fail on one that covers no area.
-    const float covered = (cut[1].position.x - cut[0].position.x) * (cut[2].position.y - cut[0].position.y) -
-                          (cut[1].position.y - cut[0].position.y) * (cut[2].position.x - cut[0].position.x);
-    if (covered != 0) vertices.insert(vertices.end(), cut.begin(), cut.end());
+    const float covered = (second.position.x - first.position.x) * (third.position.y - first.position.y) -
+                          (second.position.y - first.position.y) * (third.position.x - first.position.x);
+    if (covered != 0) vertices.insert(vertices.end(), {first, second, third});
+  };
+  if (polygon.size() < 3) return;
+  if (!QuarterTurned(triangle)) {
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+      add(snapped(polygon[0]), snapped(polygon[i]), snapped(polygon[i + 1]));
+    }
+    return;
+  }
+  // SDL's software triangles draw a pair that makes a rectangle square on the pixels from the wrong texels when the
+  // texture runs across it turned by a quarter: the lucky wheel's side wedges lost squares of their picture. Fanned
+  // out from the middle, no two pieces make such a rectangle.
+  DrawVertex middle = polygon[0];
+  middle.position = Vec2(0);
+  for (const DrawVertex& corner : polygon) middle.position += corner.position / static_cast<float>(polygon.size());
+  const SDL_Vertex centre = snapped(middle);
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    add(centre, snapped(polygon[i]), snapped(polygon[(i + 1) % polygon.size()]));
   }
 }
 

@@ -89,36 +89,63 @@ Image Quartered() {
   return image;
 }
 
-TEST_F(HeadlessDisplayTest, ALargeTurnedSpriteThatCrossesTheEdgeIsDrawnUnsmeared) {
+TEST_F(HeadlessDisplayTest, ALargeTurnedSpriteThatCrossesTheEdgeIsDrawnUnsmearedAtAnyTurn) {
   const TextureId quartered = Textures::Current().Add(Quartered());
-  // Twelve world units a side, turned and off the middle, so that it crosses three edges of the view.
+  // Twelve world units a side, off the middle, so that it crosses three edges of the view. A quarter turn lays its
+  // pieces square on the pixels with the texture turned inside them, which a square piece must keep.
   Sprite large{.texture = quartered, .uv = {{0, 0}, {1, 1}}, .size = {1200, 1200}, .pivot = {600, 600}};
   auto& renderer = CreateObject("Large").Add<SpriteRenderer>();
   renderer.sprite = &large;
   renderer.Object().SetPosition({1.5F, -2});
-  constexpr float kDegrees = 33;
-  renderer.Object().SetRotation(kDegrees);
   const auto display = Display::Headless(540, 960);
-  const Image frame = Frame(*display);
+  for (const float degrees : {33.0F, 90.0F, 180.0F, 270.0F}) {
+    renderer.Object().SetRotation(degrees);
+    const Image frame = Frame(*display);
 
-  // Each pixel's colour is that of the quarter that its middle falls in, a pixel a canvas unit and a hundredth of a
-  // world unit; pixels near a quarter's edge, where the texture blends, are not judged.
-  const float turn = glm::radians(kDegrees);
-  int wrong = 0;
-  for (int y = 0; y < frame.height; y += 3) {
-    for (int x = 0; x < frame.width; x += 3) {
-      const Vec2 world = Vec2(x + 0.5F - 270, 480 - (y + 0.5F)) / 100.0F - Vec2(1.5F, -2);
-      const Vec2 local{world.x * std::cos(turn) + world.y * std::sin(turn),
-                       -world.x * std::sin(turn) + world.y * std::cos(turn)};
-      if (std::abs(local.x) < 0.08F || std::abs(local.y) < 0.08F || std::abs(local.x) > 5.9F ||
-          std::abs(local.y) > 5.9F) {
-        continue;
+    // Each pixel's colour is that of the quarter that its middle falls in, a pixel a canvas unit and a hundredth of
+    // a world unit; pixels near a quarter's edge, where the texture blends, are not judged.
+    const float turn = glm::radians(degrees);
+    int wrong = 0;
+    for (int y = 0; y < frame.height; y += 3) {
+      for (int x = 0; x < frame.width; x += 3) {
+        const Vec2 world = Vec2(x + 0.5F - 270, 480 - (y + 0.5F)) / 100.0F - Vec2(1.5F, -2);
+        const Vec2 local{world.x * std::cos(turn) + world.y * std::sin(turn),
+                         -world.x * std::sin(turn) + world.y * std::cos(turn)};
+        if (std::abs(local.x) < 0.08F || std::abs(local.y) < 0.08F || std::abs(local.x) > 5.9F ||
+            std::abs(local.y) > 5.9F) {
+          continue;
+        }
+        const std::uint32_t expected = local.x < 0 ? (local.y > 0 ? kOrange : kBlue) : (local.y > 0 ? kGreen : kRed);
+        if (frame.At(x, y) != expected) ++wrong;
       }
-      const std::uint32_t expected = local.x < 0 ? (local.y > 0 ? kOrange : kBlue) : (local.y > 0 ? kGreen : kRed);
-      if (frame.At(x, y) != expected) ++wrong;
     }
+    EXPECT_EQ(wrong, 0) << "turned by " << degrees << " degrees";
   }
-  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(HeadlessDisplayTest, ASmallPictureOffAWholePixelKeepsEveryColumnOfItsTexels) {
+  // Columns of one texel, red and blue by turns, drawn a texel to the pixel as glyphs are: a column lost to a mapping
+  // squeezed onto whole pixels is a stroke missing from a letter.
+  constexpr int kColumns = 9;
+  Image striped{kColumns, 4, std::vector<std::uint32_t>(std::size_t{kColumns} * 4)};
+  for (int y = 0; y < striped.height; ++y) {
+    for (int x = 0; x < kColumns; ++x) striped.At(x, y) = x % 2 == 0 ? kRed : kBlue;
+  }
+  Sprite stripes{
+      .texture = Textures::Current().Add(striped), .uv = {{0, 0}, {1, 1}}, .size = {kColumns, 4}, .pivot = {0, 2}};
+  auto& renderer = CreateObject("Stripes").Add<SpriteRenderer>();
+  renderer.sprite = &stripes;
+  const auto display = Display::Headless(540, 960);
+  for (const float share : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
+    // Its left edge a share of a pixel past pixel 370.
+    renderer.Object().SetPosition({(100 + share) / 100, 0});
+    const Image frame = Frame(*display);
+    int changes = 0;
+    for (int x = 365; x < 385; ++x) {
+      if (frame.At(x, 480) != frame.At(x + 1, 480)) ++changes;
+    }
+    EXPECT_EQ(changes, kColumns + 1) << "left edge at 370 and " << share;
+  }
 }
 
 TEST_F(HeadlessDisplayTest, TilesThatMeetOnAPixelsMiddleLeaveNoSeamWhateverTheLastBitsOfTheirSums) {
