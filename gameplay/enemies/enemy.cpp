@@ -58,7 +58,7 @@ void Enemy::Describe(Fields& fields) {
 Enemy& Enemy::SpawnEmptyEnemy(Template<Enemy> prototype, Vec2 position) {
   EnemySpawner& spawner = *EnemySpawner::Instance;
   auto* enemy = Helper::Spawn<Enemy>(Template<PoolingObject>(prototype), position, 0, &spawner.Object());
-  spawner.listActiveEnemy.emplace_back(enemy);
+  spawner.listActiveEnemy.Add(*enemy);
   return *enemy;
 }
 
@@ -157,7 +157,7 @@ void Enemy::Die() {
 
 void Enemy::Despawn() {
   if (EnemySpawner* spawner = EnemySpawner::Instance) {
-    std::erase_if(spawner->listActiveEnemy, [this](const Handle<Enemy>& held) { return held.Get() == this; });
+    spawner->listActiveEnemy.Remove(*this);
   }
   if (GameplayManager* run = GameplayManager::Instance) {
     OnEnemyDie.Remove(*run);

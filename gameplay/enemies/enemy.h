@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/callback_list.h"
@@ -116,6 +117,8 @@ class Enemy : public PoolingObject, public Damageable {
   float dmgMul = 1;
   float expMul = 1;
   float weightMul = 1;
+  /// Its place in the spawner's list of live enemies.
+  std::size_t listedAt = 0;
 };
 
 }  // namespace orvell

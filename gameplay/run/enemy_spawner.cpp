@@ -73,8 +73,10 @@ void EnemySpawner::Tick() {
 
 void EnemySpawner::OnUpdate() {
   const float frameSeconds = Events::Float();
-  for (std::size_t i = 0; i < listActiveEnemy.size(); ++i) {
-    if (Enemy* enemy = listActiveEnemy[i]) enemy->OnUpdate(frameSeconds);
+  // The places of last frame's dead close up here, where nothing walks the list; this frame's stay empty till next.
+  listActiveEnemy.Close();
+  for (std::size_t place = 0; place < listActiveEnemy.Places(); ++place) {
+    if (Enemy* enemy = listActiveEnemy.At(place)) enemy->OnUpdate(frameSeconds);
   }
 }
 
@@ -88,31 +90,26 @@ void EnemySpawner::EndGame() {
 }
 
 void EnemySpawner::ClearEnemy() {
-  std::erase_if(listActiveEnemy, [](const Handle<Enemy>& enemy) { return !enemy; });
-  for (std::size_t count = listActiveEnemy.size(); count > 0 && !listActiveEnemy.empty(); --count) {
-    const Handle<Enemy> first = listActiveEnemy.front();
-    first->Despawn();
-    // An enemy that did not leave the list by its give-back leaves it now, so that the walk ends.
-    if (!listActiveEnemy.empty() && listActiveEnemy.front().Get() == first.Get()) {
-      listActiveEnemy.erase(listActiveEnemy.begin());
+  // Those listed now: what their give-backs may spawn stays listed.
+  for (std::size_t place = 0, listed = listActiveEnemy.Places(); place < listed; ++place) {
+    if (Enemy* enemy = listActiveEnemy.At(place)) {
+      enemy->Despawn();
+      // An enemy whose give-back did not take it off the list leaves it all the same.
+      listActiveEnemy.Remove(*enemy);
     }
   }
+  listActiveEnemy.Close();
 }
 
 void EnemySpawner::DealDamageToAllEnemy(float value) {
-  std::size_t index = 0;
-  for (std::size_t count = listActiveEnemy.size(); count > 0; --count) {
-    if (index >= listActiveEnemy.size()) return;
-    Enemy* enemy = listActiveEnemy[index];
-    if (enemy == nullptr) {
-      listActiveEnemy.erase(listActiveEnemy.begin() + static_cast<std::ptrdiff_t>(index));
-    } else if (enemy->isBoss) {
+  // Those listed now: what their deaths spawn is spared.
+  for (std::size_t place = 0, listed = listActiveEnemy.Places(); place < listed; ++place) {
+    Enemy* enemy = listActiveEnemy.At(place);
+    if (enemy == nullptr) continue;
+    if (enemy->isBoss) {
       enemy->TakeDamage(value, 0, nullptr, false, true);
-      if (enemy->IsAlive()) ++index;
     } else {
       enemy->Die();
-      // A dead enemy that is still listed is passed over, so that the walk ends.
-      if (index < listActiveEnemy.size() && listActiveEnemy[index].Get() == enemy) ++index;
     }
   }
 }

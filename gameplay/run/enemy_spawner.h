@@ -1,13 +1,12 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/stable_list.h"
 #include "engine/scene/component.h"
 #include "engine/time/disposables.h"
+#include "gameplay/enemies/enemy.h"
 
 namespace orvell {
 
-class Enemy;
 class MapSpawner;
 class EndlessMapSpawner;
 
@@ -34,8 +33,9 @@ class EnemySpawner : public Component, public Singleton<EnemySpawner> {
   float IngameMulti() const;
   float CoinMulti() const;
 
-  /// The live enemies: they join when spawned through the pool and leave when they despawn.
-  std::vector<Handle<Enemy>> listActiveEnemy;
+  /// The live enemies, in the order they were spawned: they join when spawned through the pool and leave when they
+  /// despawn, at once whatever the crowd's size.
+  StableList<Enemy, &Enemy::listedAt> listActiveEnemy;
   /// How far outside the view enemies appear, and how far off it they may stray, in world units.
   float ReSpawnOffset = 2;
   Template<EndlessMapSpawner> endlessSpawner;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "foundation/helper.h"
 #include "gameplay/waves/endless_map_spawner.h"
 #include "gameplay/waves/map_spawner.h"
@@ -78,7 +80,7 @@ class WavesTest : public RunFixture {
 
   static int Bosses() {
     return static_cast<int>(
-        std::ranges::count_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& enemy) { return enemy->IsBoss(); }));
+        std::ranges::count_if(Spawner().listActiveEnemy, [](const Enemy* enemy) { return enemy->IsBoss(); }));
   }
 };
 
@@ -114,8 +116,7 @@ TEST_F(WavesTest, TheCampaignSpawnsOneAnIntervalAndBossesAndChestsAtTheirTimes) 
   EXPECT_EQ(Spawner().CurrentEnemy(), 1);
   Run(4.5);
   EXPECT_EQ(Bosses(), 1);
-  const Enemy* boss =
-      *std::ranges::find_if(Spawner().listActiveEnemy, [](const Handle<Enemy>& e) { return e->IsBoss(); });
+  const Enemy* boss = *std::ranges::find_if(Spawner().listActiveEnemy, [](const Enemy* e) { return e->IsBoss(); });
   EXPECT_FLOAT_EQ(boss->ParentScale(), 2.5F);
   EXPECT_FLOAT_EQ(boss->MaxHP(), Kind("Skitter")->enemyStats->Hp * 40);
   Run(2);
@@ -142,7 +143,8 @@ TEST_F(WavesTest, TheLastWaveIsOneBossOfEveryKindAndNothingMore) {
   waves.SpawnLastWave();
   ASSERT_EQ(Spawner().CurrentEnemy(), 2);
   EXPECT_EQ(Bosses(), 2);
-  EXPECT_EQ(Spawner().listActiveEnemy[1]->EnemyId(), "Gloop");  // Of weight 0 now, and there all the same.
+  EXPECT_EQ((*std::next(Spawner().listActiveEnemy.begin()))->EnemyId(),
+            "Gloop");  // Of weight 0 now, and there all the same.
   waves.OnTick();
   Run(12);
   EXPECT_EQ(Spawner().CurrentEnemy(), 2);

@@ -60,8 +60,8 @@ Json Stored(std::string_view key) {
 float CrowdDistance(Vec2 vehicle) {
   float total = 0;
   int count = 0;
-  for (const Handle<Enemy>& enemy : EnemySpawner::Instance->listActiveEnemy) {
-    if (!enemy || !enemy->IsAlive()) continue;
+  for (const Enemy* enemy : EnemySpawner::Instance->listActiveEnemy) {
+    if (!enemy->IsAlive()) continue;
     total += Distance(vehicle, enemy->Position());
     ++count;
   }
@@ -219,8 +219,7 @@ class Bot {
   Vec2 Dodge() const {
     const Vec2 here = Player::Instance->Position();
     Vec2 away{0};
-    for (const Handle<Enemy>& enemy : EnemySpawner::Instance->listActiveEnemy) {
-      if (!enemy) continue;
+    for (const Enemy* enemy : EnemySpawner::Instance->listActiveEnemy) {
       const Vec2 offset = here - enemy->Position();
       const float distanceSquared = std::max(LengthSquared(offset), 0.05F);
       if (distanceSquared < 16) away += offset / distanceSquared;

@@ -35,8 +35,8 @@ class EnemySkillsFixture : public RunFixture {
   /// The live enemies of a kind.
   static std::vector<Enemy*> Live(std::string_view kind) {
     std::vector<Enemy*> live;
-    for (const Handle<Enemy>& held : Spawner().listActiveEnemy) {
-      if (held && held->EnemyId() == kind && held->IsAlive()) live.push_back(held.Get());
+    for (Enemy* enemy : Spawner().listActiveEnemy) {
+      if (enemy->EnemyId() == kind && enemy->IsAlive()) live.push_back(enemy);
     }
     return live;
   }
