@@ -71,8 +71,9 @@ void EnemySpawner::Tick() {
   }
 }
 
-void EnemySpawner::OnUpdate() {
-  const float frameSeconds = Events::Float();
+void EnemySpawner::OnUpdate() { UpdateEnemies(Events::Float()); }
+
+void EnemySpawner::UpdateEnemies(float frameSeconds) {
   // The places of last frame's dead close up here, where nothing walks the list; this frame's stay empty till next.
   listActiveEnemy.Close();
   for (std::size_t place = 0; place < listActiveEnemy.Places(); ++place) {

@@ -22,6 +22,8 @@ class EnemySpawner : public Component, public Singleton<EnemySpawner> {
   void Tick();
   /// On each frame: every live enemy moves and uses its skills.
   void OnUpdate();
+  /// Moves every live enemy by a frame of that many seconds.
+  void UpdateEnemies(float frameSeconds);
   void ClearEnemy();
   /// The bomb: bosses take the damage, every other enemy dies.
   void DealDamageToAllEnemy(float value);

@@ -93,10 +93,7 @@ Game:
   void RunEnemies(double seconds, int fps = 60) {
     const float frame = 1.0F / static_cast<float>(fps);
     for (long i = std::lround(seconds * fps); i > 0; --i) {
-      Spawner().listActiveEnemy.Close();
-      for (std::size_t place = 0; place < Spawner().listActiveEnemy.Places(); ++place) {
-        if (Enemy* enemy = Spawner().listActiveEnemy.At(place)) enemy->OnUpdate(frame);
-      }
+      Spawner().UpdateEnemies(frame);
       engine->Frame(frame);
     }
   }
